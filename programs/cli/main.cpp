@@ -1,0 +1,83 @@
+#include "app/messages.h"
+#include "app/qorerror.h"
+#include "buildinfo.h"
+#include "cli.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int versionCommand(const QStringList &, QTextStream &out, QTextStream &)
+{
+    out << buildinfo::productName << ' ' << buildinfo::fileVersion << '\n';
+    return 0;
+}
+
+// Every command of the program. A subsystem adds its commands here.
+const CliCommand kCommands[] = {
+    {"--version", "--version", versionCommand},
+};
+
+void usage(QTextStream &err)
+{
+    err << "Użycie: welorat-cli POLECENIE [ARGUMENTY]\nPolecenia:\n";
+    for (const CliCommand &c : kCommands)
+        err << "  " << c.usage << '\n';
+}
+
+} // namespace
+
+QString TakeOption(QStringList &args, const QString &option, const QString &defaultValue)
+{
+    const qsizetype i = args.indexOf(option);
+    if (i < 0 || i + 1 >= args.size())
+        return defaultValue;
+    const QString value = args.at(i + 1);
+    args.remove(i, 2);
+    return value;
+}
+
+bool TakeFlag(QStringList &args, const QString &flag)
+{
+    return args.removeAll(flag) > 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Welorat Plus"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        usage(err);
+        return 2;
+    }
+    const QString name = args.takeFirst();
+    for (const CliCommand &c : kCommands) {
+        if (name != QLatin1String(c.name))
+            continue;
+        try {
+            return c.run(args, out, err);
+        } catch (const QorError &e) {
+            QString headline, detail;
+            SplitMessage(e.text(), &headline, &detail);
+            while (headline.size() > 1 && QStringLiteral("!*%?").contains(headline.at(0)))
+                headline.remove(0, 1);
+            err << headline;
+            if (!detail.isEmpty())
+                err << '\n' << detail;
+            err << '\n';
+            return 1;
+        }
+    }
+    err << "Nieznane polecenie: " << name << '\n';
+    usage(err);
+    return 2;
+}

@@ -1,0 +1,6 @@
+#include "app/ui/desktopstartup.h"
+
+int main(int argc, char **argv)
+{
+    return RunDesktop(argc, argv);
+}

@@ -1,0 +1,111 @@
+#include "app/messages.h"
+
+#include "app/qorerror.h"
+#include "app/settings.h"
+
+#include <cstdio>
+
+namespace {
+
+class StderrSink : public MessageSink
+{
+public:
+    MessageResult show(const MessageRequest &r) override
+    {
+        QString text = r.headline;
+        if (!r.detail.isEmpty())
+            text += QLatin1Char('\n') + r.detail;
+        std::fputs(text.toUtf8().constData(), stderr);
+        std::fputc('\n', stderr);
+        return MessageResult::Ok;
+    }
+};
+
+MessageSink *&sinkSlot()
+{
+    static MessageSink *sink = nullptr;
+    return sink;
+}
+
+} // namespace
+
+void SetMessageSink(MessageSink *sink)
+{
+    sinkSlot() = sink;
+}
+
+MessageSink *CurrentMessageSink()
+{
+    static StderrSink fallback;
+    return sinkSlot() ? sinkSlot() : &fallback;
+}
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Welorat Plus");
+}
+
+void SplitMessage(const QString &message, QString *headline, QString *detail)
+{
+    QString m = message;
+    m.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const qsizetype nl = m.indexOf(QLatin1Char('\n'));
+    *headline = nl < 0 ? m : m.left(nl);
+    *detail = nl < 0 ? QString() : m.mid(nl + 1);
+}
+
+MessageResult ShowMessageDialog(const MessageRequest &request)
+{
+    if (request.seconds == 0)
+        return MessageResult::Ok;
+    if (request.offerDontShow && !request.dontShowKey.isEmpty()
+        && RegReadBool(QStringLiteral("DontShowAgain"), request.dontShowKey, false))
+        return MessageResult::Ok;
+    MessageRequest r = request;
+    if (r.caption.isEmpty())
+        r.caption = ApplicationTitle();
+    return CurrentMessageSink()->show(r);
+}
+
+static bool askWith(const QString &message, const QString &extraDetail, const QString &key)
+{
+    MessageRequest r;
+    SplitMessage(message, &r.headline, &r.detail);
+    if (!extraDetail.isEmpty())
+        r.detail = r.detail.isEmpty() ? extraDetail : r.detail + QLatin1Char('\n') + extraDetail;
+    r.dontShowKey = key;
+    r.offerDontShow = !key.isEmpty();
+    return ShowMessageDialog(r) == MessageResult::Ok;
+}
+
+bool Ask(const QString &message)
+{
+    return askWith(message, QString(), QString());
+}
+
+bool AskDetailed(const QString &message, const QString &detail)
+{
+    return askWith(message, detail, QString());
+}
+
+bool AskOnce(const QString &message, const QString &key)
+{
+    return askWith(message, QString(), key);
+}
+
+void Inform(const QString &message)
+{
+    const bool marked = message.startsWith(QLatin1Char('*')) || message.startsWith(QLatin1Char('!'))
+                        || message.startsWith(QLatin1Char('%'));
+    askWith(marked ? message : QLatin1Char('*') + message, QString(), QString());
+}
+
+void StopWith(const QString &message)
+{
+    throw QorError(message.startsWith(QLatin1Char('%')) ? message : QLatin1Char('%') + message);
+}
+
+void InternalError(int code)
+{
+    throw QorError(QStringLiteral("%Błąd wewnętrzny %1").arg(code));
+}

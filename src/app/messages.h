@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+
+// Every message and question of the logic layer passes through one sink. The desktop
+// program installs the message dialog; the command-line program prints; tests install a
+// script of expected questions and answers.
+
+enum class MessageResult { Ok, Cancel };
+
+struct MessageRequest
+{
+    QString caption;        // window caption; the application title for Ask and friends
+    QString headline;       // first line, with its marks ("!", "*", "%", "?")
+    QString detail;         // explanation below the headline, may be empty
+    QString extraInfo;      // text of the "?" information label, may be empty
+    QString dontShowKey;    // key in the registry section "DontShowAgain", empty when none
+    bool offerDontShow = false;
+    int seconds = 122;      // the dialog closes itself as OK after that many seconds
+};
+
+class MessageSink
+{
+public:
+    virtual ~MessageSink() = default;
+    virtual MessageResult show(const MessageRequest &request) = 0;
+};
+
+// Installs the sink used from now on (not owned); nullptr restores the default, which
+// writes the message to standard error and answers OK.
+void SetMessageSink(MessageSink *sink);
+MessageSink *CurrentMessageSink();
+
+// Splits a one-string message into its headline (first line) and explanation.
+void SplitMessage(const QString &message, QString *headline, QString *detail);
+
+// Shows a message through the current sink with the application title as caption and
+// 122 seconds. With do-not-show flag and key set and the key ticked in "DontShowAgain",
+// returns OK without showing anything.
+MessageResult ShowMessageDialog(const MessageRequest &request);
+
+// The message (first line headline, rest detail); true for "&OK" / "&Tak".
+bool Ask(const QString &message);
+bool AskDetailed(const QString &message, const QString &detail);
+// Like Ask, but offers "nie pokazuj więcej takich informacji" under the given key.
+bool AskOnce(const QString &message, const QString &key);
+// An information message ("*" is added when the text has no mark of its own).
+void Inform(const QString &message);
+
+// The application title used as every message's caption.
+QString ApplicationTitle();

@@ -1,0 +1,63 @@
+#include "app/shellstartup.h"
+
+#include "app/application.h"
+#include "app/log.h"
+#include "app/paths.h"
+#include "app/privatefonts.h"
+#include "app/startup.h"
+#include "platform/singleinstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<SingleInstanceGuard> &guard()
+{
+    static std::unique_ptr<SingleInstanceGuard> g;
+    return g;
+}
+} // namespace
+
+void RegisterShellStartup(StartupSequence &sequence)
+{
+    sequence.add({StartupStage::Folders, QStringLiteral("folders"),
+                  [](StartupContext &) {
+                      QDir().mkpath(DefaultDataDir());
+                      QDir().mkpath(ConfigDir());
+                      AddPrivateFonts();
+                  },
+                  [] { RemovePrivateFonts(); }});
+
+    sequence.add({StartupStage::ApplicationObject, QStringLiteral("application"),
+                  [](StartupContext &ctx) {
+                      guard() = std::make_unique<SingleInstanceGuard>(ProgramFilePath());
+                      if (!CheckSingleInstance(*guard())) {
+                          ctx.quit = true;
+                          return;
+                      }
+                      HelpFilePath();
+                      QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+                      RememberProgramPath();
+                      if (ctx.switches.pierwszyRaz)
+                          OfferShortcuts(ProgramFilePath());
+                      const QString name = QFileInfo(ProgramFilePath()).completeBaseName();
+                      if (name.compare(QStringLiteral("instaluj"), Qt::CaseInsensitive) != 0
+                          && OtherMakerProgramsRunning(true)) {
+                          ctx.quit = true;
+                          return;
+                      }
+                      if (ctx.switches.isOneShot() && ctx.switches.oneShot != OneShotAction::Velmar) {
+                          RunOneShot(ctx.switches.oneShot);
+                          ctx.quit = true;
+                      }
+                  },
+                  [] { guard().reset(); }});
+}
+
+void RegisterCoreStartup(StartupSequence &sequence)
+{
+    RegisterShellStartup(sequence);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// The status window shown while data are read and long work runs. Logic calls these
+// functions; the desktop program installs the window, elsewhere they do nothing.
+
+class StatusSink
+{
+public:
+    virtual ~StatusSink() = default;
+    virtual void showStatus(const QString &text) = 0;
+    virtual void showProgress(int position, int maximum, const QString &estimate) = 0;
+    virtual void hideStatus() = 0;
+};
+
+void SetStatusSink(StatusSink *sink); // not owned; nullptr switches the window off
+
+// Puts the text in the status line and remembers the start time.
+void ShowStatus(const QString &text);
+// Shows the bar at position of 0..maximum with the estimate of the remaining time.
+void ShowProgress(int position, int maximum);
+void HideStatus();
+
+// "jeszcze ok. " and the remaining time in words, computed as
+// elapsed × (maximum / position) − elapsed; empty unless position > 3, position is below
+// 90 % of maximum and the work started today.
+QString StatusEstimate(const QDateTime &started, const QDateTime &now, int position, int maximum);

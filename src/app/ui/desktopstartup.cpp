@@ -1,0 +1,112 @@
+#include "app/ui/desktopstartup.h"
+
+#include "app/application.h"
+#include "app/messages.h"
+#include "app/qorerror.h"
+#include "app/shellstartup.h"
+#include "app/startup.h"
+#include "app/status.h"
+#include "app/switches.h"
+#include "app/ui/colouradaptation.h"
+#include "app/ui/messageboxsink.h"
+#include "app/ui/statuswindow.h"
+#include "app/ui/temain.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Shows every failure that reaches the message loop in the message dialog.
+class QorApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const QorError &e) {
+            showError(e.text());
+        } catch (const std::exception &e) {
+            showError(QStringLiteral("%") + QString::fromLocal8Bit(e.what()));
+        }
+        return false;
+    }
+    static void showError(const QString &text)
+    {
+        MessageRequest r;
+        SplitMessage(text, &r.headline, &r.detail);
+        ShowMessageDialog(r);
+    }
+};
+
+} // namespace
+
+int RunDesktop(int argc, char **argv)
+{
+    QorApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Welorat Plus"));
+    QApplication::setOrganizationName(QStringLiteral("QOR"));
+
+    MessageBoxSink messages;
+    SetMessageSink(&messages);
+
+    StartupContext ctx;
+    ctx.arguments = QApplication::arguments().mid(1);
+    ctx.switches = ParseSwitches(ctx.arguments);
+
+    std::unique_ptr<StatusWindow> status;
+    std::unique_ptr<TeMain> mainWindow;
+
+    StartupSequence sequence;
+    RegisterCoreStartup(sequence);
+    sequence.add({StartupStage::StatusWindow, QStringLiteral("status window"),
+                  [&](StartupContext &) {
+                      status = std::make_unique<StatusWindow>();
+                      SetStatusSink(status.get());
+                      ShowStatus(QStringLiteral("Uruchamiam program..."));
+                  },
+                  [&] {
+                      SetStatusSink(nullptr);
+                      status.reset();
+                  }});
+    sequence.add({StartupStage::ApplicationObject, QStringLiteral("colour adaptation"),
+                  [&](StartupContext &c) {
+                      app.installEventFilter(new ColourAdaptation(c.switches.koloryStandardowe, &app));
+                  },
+                  {}});
+    sequence.add({StartupStage::MainWindow, QStringLiteral("main window"),
+                  [&](StartupContext &c) {
+                      HideStatus();
+                      if (c.switches.oneShot == OneShotAction::Velmar) {
+                          RunOneShot(OneShotAction::Velmar);
+                          c.quit = true;
+                          return;
+                      }
+                      mainWindow = std::make_unique<TeMain>();
+                      mainWindow->show();
+                  },
+                  [&] { mainWindow.reset(); }});
+
+    int code = 0;
+    try {
+        sequence.run(ctx);
+        if (!ctx.quit) {
+            // Lets a smoke test start the whole program and see it end cleanly.
+            if (qEnvironmentVariableIsSet("WELORAT_QUIT_AFTER_START"))
+                QTimer::singleShot(0, &app, &QCoreApplication::quit);
+            code = QApplication::exec();
+        } else {
+            code = ctx.exitCode;
+        }
+    } catch (const QorError &e) {
+        QorApplication::showError(e.text());
+        code = 1;
+    }
+    sequence.shutdown();
+    SetMessageSink(nullptr);
+    return code;
+}
