@@ -62,6 +62,8 @@ MessageResult ShowMessageDialog(const MessageRequest &request)
         && RegReadBool(QStringLiteral("DontShowAgain"), request.dontShowKey, false))
         return MessageResult::Ok;
     MessageRequest r = request;
+    r.headline.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    r.detail.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (r.caption.isEmpty())
         r.caption = ApplicationTitle();
     return CurrentMessageSink()->show(r);
