@@ -19,6 +19,8 @@ public:
         std::fputc('\n', stderr);
         return MessageResult::Ok;
     }
+    int pick(const PickRequest &request) override { return request.startIndex; }
+    QString input(const InputRequest &request) override { return request.defaultText; }
 };
 
 MessageSink *&sinkSlot()
@@ -110,4 +112,51 @@ void StopWith(const QString &message)
 void InternalError(int code)
 {
     throw QorError(QStringLiteral("%Błąd wewnętrzny %1").arg(code));
+}
+
+int PickFromList(const QStringList &lines, const QString &caption, const QString &title, int startIndex)
+{
+    if (lines.isEmpty())
+        StopWith(QStringLiteral("Niestety, nie ma z czego wybierać. Lista jest pusta!\r\n") + caption);
+    PickRequest r;
+    r.lines = lines;
+    r.caption = caption;
+    r.title = title;
+    r.startIndex = startIndex;
+    const int chosen = CurrentMessageSink()->pick(r);
+    return chosen >= 0 && chosen < lines.size() ? chosen : -1;
+}
+
+QString PickTextFromList(const QStringList &lines, const QString &caption, const QString &title,
+                         const QString &preselected)
+{
+    const int start = int(lines.indexOf(preselected));
+    const int chosen = PickFromList(lines, caption, title, start);
+    if (chosen >= 0)
+        return lines.at(chosen);
+    return start >= 0 ? preselected : QString();
+}
+
+bool ShowListInfo(const QStringList &lines, const QString &caption, const QString &title)
+{
+    if (lines.isEmpty())
+        StopWith(QStringLiteral("Niestety, nie ma z czego wybierać. Lista jest pusta!\r\n") + caption);
+    PickRequest r;
+    r.lines = lines;
+    r.caption = caption;
+    r.title = title;
+    r.infoOnly = true;
+    return CurrentMessageSink()->pick(r) >= 0;
+}
+
+QString InputText(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    return CurrentMessageSink()->input({caption, prompt, defaultText});
+}
+
+void ConfirmByTyping(const QString &caption, const QString &prompt, const QString &word)
+{
+    const QString typed = InputText(caption, QLatin1Char('#') + prompt, QString());
+    if (typed.compare(word, Qt::CaseInsensitive) != 0)
+        StopWith(QStringLiteral("Nie wpisałeś żądanego tekstu, przerwano."));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Every message and question of the logic layer passes through one sink. The desktop
 // program installs the message dialog; the command-line program prints; tests install a
@@ -18,11 +19,33 @@ struct MessageRequest
     int seconds = 122;      // the dialog closes itself as OK after that many seconds
 };
 
+// A choice of one line from a list (the pick dialog).
+struct PickRequest
+{
+    QStringList lines;      // mark-up lines
+    QString caption;        // window caption; "Wybierz!" when empty
+    QString title;          // title line above the list, may be empty
+    int startIndex = -1;    // preselected line
+    bool infoOnly = false;  // only shows the list with "&OK" (ShowListInfo)
+};
+
+// One line of text typed by the user (the input box).
+struct InputRequest
+{
+    QString caption;
+    QString prompt;         // a prompt beginning with "#" hides what is typed
+    QString defaultText;
+};
+
 class MessageSink
 {
 public:
     virtual ~MessageSink() = default;
     virtual MessageResult show(const MessageRequest &request) = 0;
+    // The chosen index, or -1 when the user cancelled.
+    virtual int pick(const PickRequest &request) = 0;
+    // The typed text, or the default when the user cancelled.
+    virtual QString input(const InputRequest &request) = 0;
 };
 
 // Installs the sink used from now on (not owned); nullptr restores the default, which
@@ -48,3 +71,18 @@ void Inform(const QString &message);
 
 // The application title used as every message's caption.
 QString ApplicationTitle();
+
+// The pick dialog: the chosen index, or -1 on Cancel. An empty list stops with
+// "Niestety, nie ma z czego wybierać. Lista jest pusta!" and the caption.
+int PickFromList(const QStringList &lines, const QString &caption, const QString &title, int startIndex);
+// The chosen line; on Cancel the preselected line, or empty when it is not in the list.
+QString PickTextFromList(const QStringList &lines, const QString &caption, const QString &title,
+                         const QString &preselected);
+// Shows the lines with "&OK" only; true on OK.
+bool ShowListInfo(const QStringList &lines, const QString &caption, const QString &title);
+// The input box: the typed text, the default on Cancel. A prompt beginning with "#" hides
+// the typed characters.
+QString InputText(const QString &caption, const QString &prompt, const QString &defaultText);
+// Stops with "Nie wpisałeś żądanego tekstu, przerwano." unless the user types the word
+// (letter case aside).
+void ConfirmByTyping(const QString &caption, const QString &prompt, const QString &word);

@@ -4,9 +4,10 @@
 #include <QList>
 #include <QString>
 
-// Answers the logic's messages from a script: each expected message names a text its
-// headline or detail must contain and the answer to give. An unexpected message fails the
-// test; so does an expected one that never came. Installed for its lifetime.
+// Answers the logic's messages, pick lists and input boxes from a script: each step names a
+// text the message (or the pick list's caption, title and lines, or the input box's caption
+// and prompt) must contain and the answer to give. An unexpected request fails the test; so
+// does an expected one that never came. Installed for its lifetime.
 class ScriptedMessages : public MessageSink
 {
 public:
@@ -14,18 +15,31 @@ public:
     ~ScriptedMessages() override;
 
     ScriptedMessages &expect(const QString &contains, MessageResult answer = MessageResult::Ok);
+    // A pick list answered with the index (-1 cancels).
+    ScriptedMessages &expectPick(const QString &contains, int index);
+    // An input box answered with the text (a null QString cancels).
+    ScriptedMessages &expectInput(const QString &contains, const QString &text);
+
     MessageResult show(const MessageRequest &request) override;
+    int pick(const PickRequest &request) override;
+    QString input(const InputRequest &request) override;
 
     // Every message shown so far.
     const QList<MessageRequest> &shown() const { return m_shown; }
     int pending() const { return int(m_script.size()); }
 
 private:
+    enum class Kind { Message, Pick, Input };
     struct Step
     {
+        Kind kind;
         QString contains;
-        MessageResult answer;
+        MessageResult answer = MessageResult::Ok;
+        int index = -1;
+        QString text;
     };
+    bool next(Kind kind, const QString &text, Step *step);
+
     QList<Step> m_script;
     QList<MessageRequest> m_shown;
     MessageSink *m_previous;

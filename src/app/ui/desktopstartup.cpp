@@ -8,7 +8,8 @@
 #include "app/status.h"
 #include "app/switches.h"
 #include "app/ui/colouradaptation.h"
-#include "app/ui/messageboxsink.h"
+#include "app/ui/teqorwarningdialog.h"
+#include "app/ui/shellwindows.h"
 #include "app/ui/statuswindow.h"
 #include "app/ui/temain.h"
 
@@ -51,8 +52,10 @@ int RunDesktop(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Welorat Plus"));
     QApplication::setOrganizationName(QStringLiteral("QOR"));
 
-    MessageBoxSink messages;
+    WarningDialogSink messages;
     SetMessageSink(&messages);
+
+    BindShellWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);

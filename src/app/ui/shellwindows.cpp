@@ -1,0 +1,17 @@
+#include "app/ui/shellwindows.h"
+
+#include "app/application.h"
+#include "app/ui/launchercommands.h"
+#include "app/ui/teabout.h"
+
+#include <QApplication>
+
+void BindShellWindows()
+{
+    auto about = [] {
+        TeAbout dialog(QApplication::activeWindow());
+        dialog.exec();
+    };
+    BindLauncherCommand(LauncherCommand::OProgramie, about);
+    SetOneShotHandler(OneShotAction::About, about);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+// "O programie": the product, its version, description and maker.
+class TeAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TeAbout(QWidget *parent = nullptr);
+};
