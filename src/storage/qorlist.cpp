@@ -402,7 +402,9 @@ bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
         }
 
         const QFileInfo current(path);
-        if (current.exists() && !FileDate.isNull() && FileSize != 0
+        // The baseline belongs to FileName: another target has none to compare with.
+        const bool sameFile = !FileName.isEmpty() && current.absoluteFilePath() == QFileInfo(FileName).absoluteFilePath();
+        if (current.exists() && sameFile && !FileDate.isNull() && FileSize != 0
             && (!(FileModificationDate(path) == FileDate) || current.size() != FileSize)) {
             const bool overwrite = AskOnce(
                 QStringLiteral("Wykryłem próbę zapisu danych do pliku, do którego w międzyczasie zapisywała inna aplikacja. "

@@ -4,6 +4,7 @@
 #include "storage/storagetest.h"
 #include "support/scriptedmessages.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <set>
@@ -52,16 +53,34 @@ TEST_F(StorageTest, SaveSurvivesKillAtRandomMoments)
     const QString file = path(QStringLiteral("Dziennik Zetorka.dat"));
     ASSERT_TRUE(versions[0]->SaveToFile(file, false));
 
+    // Kills land anywhere within the first three saves of each child, however fast or slow
+    // the machine (sanitizers, parallel tests) is.
+    QElapsedTimer timer;
+    timer.start();
+    for (int v = 1; v <= 3; ++v)
+        ASSERT_TRUE(versions[size_t(v)]->SaveToFile(file, true));
+    const qint64 window = std::max<qint64>(2000, timer.nsecsElapsed() / 1000); // µs, three saves
+
     std::set<int> seen;
     QRandomGenerator random(20261212);
     for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             SetMessageSink(nullptr); // a child that would ask anything writes it to stderr
+            ::close(ready[0]);
+            const char c = 1;
+            (void)!::write(ready[1], &c, 1);
+            ::close(ready[1]);
             saveForever(versions, file, int(random.bounded(kVersions)));
         }
-        ::usleep(useconds_t(random.bounded(12000)));
+        ::close(ready[1]);
+        char c;
+        (void)!::read(ready[0], &c, 1);
+        ::close(ready[0]);
+        ::usleep(useconds_t(random.bounded(quint64(window))));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);

@@ -225,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, Damaged,
     ::testing::Values(DamagedCase{"damaged_count.dat", 1, "dane kończą się przed końcem obiektu"},
                       DamagedCase{"damaged_long_text.dat", 0, "długość tekstu przekracza dane"},
+                      DamagedCase{"damaged_huge_count.dat", 0, "liczba pozycji listy przekracza dane"},
+                      DamagedCase{"damaged_nested.dat", 0, "zbyt głęboko zagnieżdżone listy"},
                       DamagedCase{"damaged_unregistered.dat", 0, "202: Próba obsługi niezarejestrowanego typu numer 2503."}));
 
 TEST_F(StorageTest, HeaderCountLargerThanObjectsKeepsItemsRead)
