@@ -221,7 +221,9 @@ void tQorList::Load(tQorStream &s)
         throw StreamReadError(QStringLiteral("ujemna liczba pozycji listy"));
     // Each object takes at least its two-byte identifier.
     s.require(count * 2, "liczba pozycji listy przekracza dane");
-    m_items.reserve(m_items.size() + size_t(count));
+    // Reserve only a bounded amount: nested lists each passing the check above must not
+    // multiply the memory a small file can claim; the vector grows with what is really read.
+    m_items.reserve(m_items.size() + size_t(std::min<qint64>(count, 4096)));
     for (qint64 i = 0; i < count; ++i)
         m_items.push_back(s.Get());
     LoadTail(s);

@@ -172,3 +172,16 @@ TEST_F(StorageTest, AmountRoundingAndText)
     for (const Case &c : cases)
         EXPECT_EQ(Kwota::fromUnits(c.units).roundedToGrosze().plainText(), QString::fromLatin1(c.text)) << c.units;
 }
+
+TEST_F(StorageTest, TextsThatWindows1250CannotHoldAreWrittenAsQuestionMarks)
+{
+    tQorStream s;
+    s.WritePChar(QStringLiteral("a→ż"));
+    EXPECT_EQ(s.data(), QByteArray("\x03\x00" "a?\xbf", 5));
+    tQorStream r(s.data());
+    EXPECT_EQ(r.ReadPChar(), "a?ż");
+    // Negative short lengths other than -1 read as empty texts.
+    tQorStream neg(QByteArray("\xfe\xff", 2));
+    EXPECT_TRUE(neg.ReadPChar().isEmpty());
+    EXPECT_EQ(neg.remaining(), 0);
+}
