@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+extern const CliCommand kDumpCommand, kCopyCommand; // storagecommands.cpp
+
 namespace {
 
 int versionCommand(const QStringList &, QTextStream &out, QTextStream &)
@@ -19,6 +21,8 @@ int versionCommand(const QStringList &, QTextStream &out, QTextStream &)
 // Every command of the program. A subsystem adds its commands here.
 const CliCommand kCommands[] = {
     {"--version", "--version", versionCommand},
+    kDumpCommand,
+    kCopyCommand,
 };
 
 void usage(QTextStream &err)

@@ -6,6 +6,7 @@
 #include "app/privatefonts.h"
 #include "app/startup.h"
 #include "platform/singleinstance.h"
+#include "storage/storagestartup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,5 +60,6 @@ void RegisterShellStartup(StartupSequence &sequence)
 
 void RegisterCoreStartup(StartupSequence &sequence)
 {
+    RegisterStorageStartup(sequence);
     RegisterShellStartup(sequence);
 }

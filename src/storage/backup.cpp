@@ -1,0 +1,179 @@
+#include "storage/backup.h"
+
+#include "app/messages.h"
+#include "app/settings.h"
+#include "rules/qordatetime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+const QString kSection = QStringLiteral("Kopie zapasowe");
+bool g_terminating = false;
+
+void inform(const QString &text)
+{
+    MessageRequest r;
+    SplitMessage(text, &r.headline, &r.detail);
+    ShowMessageDialog(r);
+}
+
+// Copies over an existing target: to a temporary name first, then renamed, so a failed copy
+// never leaves a half-written backup under the real name.
+bool copyReplacing(const QString &source, const QString &target)
+{
+    const QString temp = target + QStringLiteral(".tmp~");
+    QFile::remove(temp);
+    if (!QFile::copy(source, temp))
+        return false;
+    QFile::remove(target);
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+BackupOptions &CurrentBackupOptions()
+{
+    static BackupOptions options;
+    return options;
+}
+
+bool ParseBackupBool(const QString &text, bool defaultValue)
+{
+    if (text.isNull())
+        return defaultValue;
+    static const QStringList yes = {QStringLiteral("tak"), QStringLiteral("1"), QStringLiteral("yes"),
+                                    QStringLiteral("ok"), QStringLiteral("true"), QStringLiteral("prawda")};
+    return yes.contains(text.toLower());
+}
+
+static bool readBool(const QString &name, bool def)
+{
+    return ParseBackupBool(RegReadString(kSection, name, def ? QStringLiteral("TAK") : QStringLiteral("NIE")), def);
+}
+
+void ReadBackupOptions()
+{
+    BackupOptions &o = CurrentBackupOptions();
+    const BackupOptions d;
+    o.fullBackups = readBool(QStringLiteral("Wykonuj duże kopie"), d.fullBackups);
+    o.deleteFullAutomatically = readBool(QStringLiteral("Kasuj duże kopie automatycznie"), d.deleteFullAutomatically);
+    o.deleteFullAsk = readBool(QStringLiteral("Kasuj duże kopie zapytaj"), d.deleteFullAsk);
+    o.fullEveryDays = RegReadInt(kSection, QStringLiteral("Duże kopie co dni"), d.fullEveryDays);
+    o.deleteFullAfterDays = RegReadInt(kSection, QStringLiteral("Kasuj duże kopie po dniach"), d.deleteFullAfterDays);
+    o.backupPath = RegReadString(kSection, QStringLiteral("Ścieżka kopii zapasowych"), QString());
+    o.smallBackups = readBool(QStringLiteral("Wykonuj małe kopie"), d.smallBackups);
+    o.deleteSmallAutomatically = readBool(QStringLiteral("Kasuj małe kopie automatycznie"), d.deleteSmallAutomatically);
+    o.deleteSmallAfterDays = RegReadInt(kSection, QStringLiteral("Kasuj małe kopie po dniach"), d.deleteSmallAfterDays);
+}
+
+void WriteBackupOptions()
+{
+    const BackupOptions &o = CurrentBackupOptions();
+    auto b = [](bool v) { return v ? QStringLiteral("TAK") : QStringLiteral("NIE"); };
+    RegWriteString(kSection, QStringLiteral("Wykonuj duże kopie"), b(o.fullBackups));
+    RegWriteString(kSection, QStringLiteral("Kasuj duże kopie automatycznie"), b(o.deleteFullAutomatically));
+    RegWriteString(kSection, QStringLiteral("Kasuj duże kopie zapytaj"), b(o.deleteFullAsk));
+    RegWriteInt(kSection, QStringLiteral("Duże kopie co dni"), o.fullEveryDays);
+    RegWriteInt(kSection, QStringLiteral("Kasuj duże kopie po dniach"), o.deleteFullAfterDays);
+    if (!o.backupPath.isEmpty())
+        RegWriteString(kSection, QStringLiteral("Ścieżka kopii zapasowych"), o.backupPath);
+    RegWriteString(kSection, QStringLiteral("Wykonuj małe kopie"), b(o.smallBackups));
+    RegWriteString(kSection, QStringLiteral("Kasuj małe kopie automatycznie"), b(o.deleteSmallAutomatically));
+    RegWriteInt(kSection, QStringLiteral("Kasuj małe kopie po dniach"), o.deleteSmallAfterDays);
+}
+
+void SetProgramTerminating(bool terminating)
+{
+    g_terminating = terminating;
+}
+
+bool ProgramTerminating()
+{
+    return g_terminating;
+}
+
+QString SmallBackupName(const QString &dataFile, const QDate &day)
+{
+    const QFileInfo fi(dataFile);
+    QString dir = fi.path();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + QStringLiteral("Kopia %1%2 %3").arg(day.year() % 100).arg(day.month() * 7 + day.day() / 7).arg(fi.fileName());
+}
+
+QString DamagedCopyName(const QString &dataFile, const QDateTime &now, int random)
+{
+    return QStringLiteral("_akz_") + now.toString(QStringLiteral("yyMMdd_hhmmss_")) + QString::number(random)
+           + QFileInfo(dataFile).fileName() + QStringLiteral(".akz");
+}
+
+bool MakeSmallBackup(const QString &dataFile, bool cleanUp)
+{
+    const BackupOptions &o = CurrentBackupOptions();
+    if (!QFileInfo::exists(dataFile) || !o.smallBackups)
+        return false;
+    const QDate today = QDate::currentDate();
+    const QString copy = SmallBackupName(dataFile, today);
+    bool made = false;
+    try {
+        made = copyReplacing(dataFile, copy);
+    } catch (...) {
+        made = false;
+    }
+    if (!made || !cleanUp || ProgramTerminating() || !o.deleteSmallAutomatically)
+        return made;
+
+    const QFileInfo fi(dataFile);
+    const QDir dir = fi.absoluteDir();
+    const QFileInfoList old = dir.entryInfoList({QStringLiteral("Kopia * ") + fi.fileName()},
+                                                QDir::Files | QDir::Hidden | QDir::System);
+    const QDateTime midnight = today.startOfDay();
+    qint64 total = 0;
+    int count = 0;
+    for (const QFileInfo &f : old) {
+        if (f.fileName().compare(QFileInfo(copy).fileName(), Qt::CaseInsensitive) == 0)
+            continue;
+        const double age = (QorDateTime::fromDateTime(midnight).value()
+                            - QorDateTime::fromDateTime(f.lastModified()).value());
+        if (age < o.deleteSmallAfterDays)
+            continue;
+        const qint64 size = f.size();
+        if (QFile::remove(f.absoluteFilePath())) {
+            total += size;
+            ++count;
+        } else {
+            inform(QStringLiteral("!Nie udało się usunąć pliku!\r\n") + f.absoluteFilePath());
+        }
+    }
+    if (count > 0 && total > 0)
+        inform(QStringLiteral("*Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: %1\r\n"
+                              "Zaoszczędziłem ogółem: %2 kB")
+                   .arg(count)
+                   .arg(total / 1000));
+    return true;
+}
+
+bool MakeDamagedFileCopy(const QString &dataFile, QString *madeCopy)
+{
+    const QString name = DamagedCopyName(dataFile, QDateTime::currentDateTime(), int(QRandomGenerator::global()->bounded(79)));
+    // The documented place is the current folder; beside the data file is the fallback, so
+    // the old bytes are kept even when the current folder cannot be written.
+    const QStringList targets = {QDir::current().absoluteFilePath(name),
+                                 QFileInfo(dataFile).absoluteDir().absoluteFilePath(name)};
+    for (const QString &target : targets) {
+        QFile::remove(target);
+        if (QFile::copy(dataFile, target)) {
+            if (madeCopy)
+                *madeCopy = target;
+            return true;
+        }
+    }
+    inform(QStringLiteral("!Nie udało się wykonać awaryjnej kopii zapasowej!\r\n") + dataFile + QStringLiteral("\r\n") + name);
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The pieces of Part 2.5 that the load and save procedures call: the small backup made
+// before a data file is replaced (with its clean-up of old copies) and the copy of a file
+// that cannot be read. Also the backup options they read.
+#include <QDate>
+#include <QString>
+
+struct BackupOptions
+{
+    bool fullBackups = true;           // "Wykonuj duże kopie"
+    bool deleteFullAutomatically = false; // "Kasuj duże kopie automatycznie"
+    bool deleteFullAsk = true;         // "Kasuj duże kopie zapytaj"
+    int fullEveryDays = 14;            // "Duże kopie co dni"
+    int deleteFullAfterDays = 21;      // "Kasuj duże kopie po dniach"
+    QString backupPath;                // "Ścieżka kopii zapasowych" (full backups; not used here)
+    bool smallBackups = true;          // "Wykonuj małe kopie"
+    bool deleteSmallAutomatically = false; // "Kasuj małe kopie automatycznie"
+    int deleteSmallAfterDays = 21;     // "Kasuj małe kopie po dniach"
+};
+
+// The options in force for the whole run.
+BackupOptions &CurrentBackupOptions();
+// Registry HKCU "Kopie zapasowe"; booleans written "TAK"/"NIE", read true for "tak", "1",
+// "yes", "ok", "true", "prawda" in any letter case.
+void ReadBackupOptions();
+void WriteBackupOptions();
+bool ParseBackupBool(const QString &text, bool defaultValue);
+
+// Set while the program ends; the small-backup clean-up is skipped then.
+void SetProgramTerminating(bool terminating);
+bool ProgramTerminating();
+
+// "Kopia " + yy + (month × 7 + day div 7) + " " + file name, in the data file's folder.
+QString SmallBackupName(const QString &dataFile, const QDate &day);
+// "_akz_" + "yymmdd_hhmmss_" + random 0..78 + file name + ".akz" (no folder).
+QString DamagedCopyName(const QString &dataFile, const QDateTime &now, int random);
+
+// Copies the data file to its small-backup name (replacing an older copy of that name) when
+// small backups are on; with clean-up and "Kasuj małe kopie automatycznie", deletes the
+// copies older than "Kasuj małe kopie po dniach". True when the copy was made.
+bool MakeSmallBackup(const QString &dataFile, bool cleanUp);
+// Copies an unreadable data file to its emergency name in the current folder (and, when that
+// fails, beside the data file). True when a copy was made; its path in `madeCopy`.
+bool MakeDamagedFileCopy(const QString &dataFile, QString *madeCopy = nullptr);

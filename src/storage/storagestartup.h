@@ -1,0 +1,14 @@
+#pragma once
+
+class StartupSequence;
+
+// The item storage's start-up module (stage ItemStorage): registers the storable classes of
+// this subsystem (Part 2.1), reads the backup options (Part 2.5) and notes a one-shot run.
+// At shutdown it writes the backup options back.
+//
+// Later subsystems register their own classes from their own files with a module of the
+// same stage, added after this one:
+//
+//     sequence.add({StartupStage::ItemStorage, "tax offices: types",
+//                   [](StartupContext &) { RegisterType<TUrzadSkarbowy>(2503); }, {}});
+void RegisterStorageStartup(StartupSequence &sequence);
