@@ -188,10 +188,13 @@ QString Skroc(int width, const QString &text)
 {
     if (width <= 0 || text.size() <= width)
         return text;
-    // Room for the ellipsis within the width.
+    // Room for the ellipsis within the width. A cut that falls at the end of a word keeps
+    // the word; otherwise the text goes back to the last space, but not below half the width.
     QString out = text.left(width - 1);
-    while (!out.isEmpty() && !out.endsWith(u' ') && out.size() > width / 2)
-        out.chop(1);
+    if (text.at(width - 1) != u' ') {
+        while (!out.isEmpty() && !out.endsWith(u' ') && out.size() > width / 2)
+            out.chop(1);
+    }
     return out + QChar(kEllipsis);
 }
 

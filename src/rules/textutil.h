@@ -50,9 +50,9 @@ QString DopelnijSpacjamiZLewej(int width, const QString &text);
 // Pads with spaces at the right; an empty text becomes a row of "_" of the width (a blank
 // line to fill in by hand).
 QString DopelnijSpacjamiZPrawej(int width, const QString &text);
-// Shortens a text longer than `width` (> 0) to at most `width` characters ending in "…":
-// it is cut, then shortened further back to the end of a word while it stays longer than
-// half the width, so that words are not cut in the middle. Shorter texts are unchanged.
+// Shortens a text longer than `width` (> 0) to at most `width` characters ending in "…"
+// (byte 133 of Windows-1250): a cut at the end of a word keeps the word, otherwise the text
+// goes back to its last space, but not below half the width. Shorter texts are unchanged.
 QString Skroc(int width, const QString &text);
 // Removes `ch` from both ends of the text; PrzytnijSpacje removes spaces.
 void Przytnij(QChar ch, QString &text);
