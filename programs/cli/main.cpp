@@ -2,6 +2,7 @@
 #include "app/qorerror.h"
 #include "buildinfo.h"
 #include "cli.h"
+#include "rulescommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,6 +20,8 @@ int versionCommand(const QStringList &, QTextStream &out, QTextStream &)
 // Every command of the program. A subsystem adds its commands here.
 const CliCommand kCommands[] = {
     {"--version", "--version", versionCommand},
+    {"words", "words KWOTA [--style slownie|cyfry|cyfry-ulamek]", wordsCommand},
+    {"amount", "amount TEKST", amountCommand},
 };
 
 void usage(QTextStream &err)
