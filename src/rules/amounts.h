@@ -40,12 +40,14 @@ QString KwotaDwaMiejsca(Kwota a);
 //  - With "gr" in the text and no "zł" (letter case ignored) the number counts grosze:
 //    "5 gr" is 0,05 zł, "150 gr" is 1,50 zł.
 //  - The decimal separator is a comma; a text with dots and no comma takes its dots as
-//    decimal separators ("1234.56"). With both, dots are thousands separators and must all
-//    stand before the comma ("1.234,56"); "1,234.56" is refused, it cannot be read safely.
+//    decimal separators ("1234.56"). With both, dots are thousands separators and may not
+//    follow the comma inside the number ("1.234,56"); "1,234.56" is refused, it cannot be
+//    read safely.
 //  - Spaces, non-breaking spaces, apostrophes and thousands dots between digits are
 //    ignored; other characters (a currency word, a label) may stand before or after the
 //    number but not inside it: "12 zł 50 gr" is refused rather than read as 1250 zł.
-//  - An optional leading "-". More than four decimals round half away from zero.
+//  - A "-" before the number makes it negative; a "-" after it, or a second one, makes the
+//    text no amount. More than four decimals round half away from zero.
 //  - A number beyond the 64-bit range is refused, never wrapped.
 std::optional<Kwota> OdczytajKwote(const QString &text);
 // OdczytajKwote, or the default when the text is not an amount.
