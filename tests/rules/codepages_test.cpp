@@ -85,8 +85,9 @@ TEST(CodePages, EachByteIsConvertedOnceAndPlainTextIsLeftAlone)
     const QByteArray letters = cp1250::encode(kPolish);
     for (int b = 0; b < 256; ++b) {
         const QByteArray one(1, char(b));
-        if (!letters.contains(char(b)))
+        if (!letters.contains(char(b))) {
             EXPECT_EQ(ZamienZnakiPolskie(4, 3, one), one) << b;
+        }
     }
     EXPECT_EQ(ZamienZnakiPolskie(4, 4, allBytes()), allBytes());
     // Plain letters cannot tell "A" from "Ą": text in plain letters stays as it is.

@@ -92,8 +92,9 @@ TEST(TextShaping, ShortenFitsTheWidthAndEndsAtAWord)
     for (const Case &c : cases) {
         const QString out = Skroc(c.width, QString::fromUtf8(c.text));
         EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.text;
-        if (c.width > 0)
+        if (c.width > 0) {
             EXPECT_LE(out.size(), c.width) << c.text;
+        }
     }
 }
 
