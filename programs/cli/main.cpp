@@ -2,6 +2,7 @@
 #include "app/qorerror.h"
 #include "buildinfo.h"
 #include "cli.h"
+#include "rulescommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -23,6 +24,8 @@ const CliCommand kCommands[] = {
     {"--version", "--version", versionCommand},
     kDumpCommand,
     kCopyCommand,
+    {"words", "words KWOTA [--style slownie|cyfry|cyfry-ulamek]", wordsCommand},
+    {"amount", "amount TEKST", amountCommand},
 };
 
 void usage(QTextStream &err)

@@ -1,0 +1,54 @@
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun { int code; QString out, err; };
+
+CliRun cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(WELORAT_CLI), args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(CliWords, PrintsTheAmountInEachStyle)
+{
+    struct Case { QStringList args; const char *out; };
+    const Case cases[] = {
+        {{"words", "105,20"}, "sto pięć 20/100\n"},
+        {{"words", "105.20", "--style", "cyfry"}, "jed*zer*pie*zł*dwa*zer*gr\n"},
+        {{"words", "--style", "cyfry-ulamek", "105,20 zł"}, "jed*zer*pie*zł*20/100\n"},
+        {{"words", "-1,5"}, "minus jeden 50/100\n"},
+        {{"words", "7", "gr"}, "zero 07/100\n"},
+        {{"words", "2147483647"},
+         "dwa miliardy sto czterdzieści siedem milionów czterysta osiemdziesiąt trzy tysiące "
+         "sześćset czterdzieści siedem 00/100\n"},
+    };
+    for (const Case &c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(CliAmount, PrintsHowATextIsRead)
+{
+    EXPECT_EQ(cli({"amount", "5 gr"}).out, "0,05 zł\n");
+    EXPECT_EQ(cli({"amount", "1.234,567"}).out, QString::fromUtf8("1\u00A0234,57 zł\n"));
+    EXPECT_EQ(cli({"amount", "150", "gr"}).out, "1,50 zł\n");
+
+    const CliRun bad = cli({"amount", "12 zł 50 gr"});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "12 zł 50 gr nie jest liczbą!\n");
+
+    EXPECT_EQ(cli({"amount"}).code, 2);
+    EXPECT_EQ(cli({"words"}).code, 2);
+    const CliRun style = cli({"words", "5", "--style", "rzymskie"});
+    EXPECT_EQ(style.code, 2);
+    EXPECT_TRUE(style.err.contains("rzymskie")) << style.err.toStdString();
+}
