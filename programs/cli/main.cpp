@@ -3,13 +3,12 @@
 #include "buildinfo.h"
 #include "cli.h"
 #include "rulescommands.h"
+#include "storagecommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
-
-extern const CliCommand kDumpCommand, kCopyCommand; // storagecommands.cpp
 
 namespace {
 
@@ -22,8 +21,8 @@ int versionCommand(const QStringList &, QTextStream &out, QTextStream &)
 // Every command of the program. A subsystem adds its commands here.
 const CliCommand kCommands[] = {
     {"--version", "--version", versionCommand},
-    kDumpCommand,
-    kCopyCommand,
+    {"dump", "dump [--lista RODZAJ] [--szeroki] PLIK", dumpCommand},
+    {"copy", "copy [--lista RODZAJ] [--szeroki] WEJŚCIE WYJŚCIE", copyCommand},
     {"words", "words KWOTA [--style slownie|cyfry|cyfry-ulamek]", wordsCommand},
     {"amount", "amount TEKST", amountCommand},
 };

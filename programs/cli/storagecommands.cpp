@@ -1,6 +1,7 @@
 // welorat-cli dump FILE / copy IN OUT: a data file read as a list (Part 2.2).
 #include "app/qorerror.h"
 #include "cli.h"
+#include "storagecommands.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
 
@@ -43,6 +44,8 @@ void load(tQorList &list, const QString &file)
     }
 }
 
+} // namespace
+
 int dumpCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QStringList args = arguments;
@@ -75,9 +78,3 @@ int copyCommand(const QStringList &arguments, QTextStream &, QTextStream &err)
     return 0;
 }
 
-} // namespace
-
-extern const CliCommand kDumpCommand;
-extern const CliCommand kCopyCommand;
-const CliCommand kDumpCommand = {"dump", "dump [--lista RODZAJ] [--szeroki] PLIK", dumpCommand};
-const CliCommand kCopyCommand = {"copy", "copy [--lista RODZAJ] [--szeroki] WEJŚCIE WYJŚCIE", copyCommand};
