@@ -1,4 +1,4 @@
-// Fuzz target: list loading (Part 2.2) from hostile bytes.
+// Fuzz target: list loading from hostile bytes.
 //
 // The first input byte picks the list type and header form, the rest is the data file. A
 // load may fail only with the storage's own errors; when it succeeds, storing the list and

@@ -1,4 +1,4 @@
-// welorat-cli dump FILE / copy IN OUT: a data file read as a list (Part 2.2).
+// welorat-cli dump FILE / copy IN OUT: a data file read as a list.
 #include "app/qorerror.h"
 #include "cli.h"
 #include "storagecommands.h"

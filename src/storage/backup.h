@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of Part 2.5 that the load and save procedures call: the small backup made
+// The pieces of the backups that the load and save procedures call: the small backup made
 // before a data file is replaced (with its clean-up of old copies) and the copy of a file
 // that cannot be read. Also the backup options they read.
 #include <QDate>

@@ -11,7 +11,7 @@
 // old file or the new one. Raises QorError with the reason on failure.
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
-// The attribute check of Part 2.2: when the file exists and is read-only (or hidden or
+// The attribute check of the save procedure: when the file exists and is read-only (or hidden or
 // system, where the platform has those), asks to clear the attributes. True when the file
 // may be written. On Linux only "read-only" (no write permission) and "folder" apply.
 bool CheckWriteAttributes(const QString &path);

@@ -1,5 +1,5 @@
 #pragma once
-// tQorItem, the party item of Part 2.1 (users, contractors): the generic slots, a party
+// tQorItem, the party item (users, contractors): the generic slots, a party
 // block and sales fields. Stream order differs from memory order (see Store).
 #include "storage/qoritems.h"
 #include "storage/tdane.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The item class tree of Part 2.1: tQorObject, the generic item with its slot arrays
+// The item class tree: tQorObject, the generic item with its slot arrays
 // (TqorGenericItem), the wider tQorBigItem and tQorMegaItem. tQorItem (the party item) is in
 // qoritem.h. Byte encodings: see Store of each class and docs/ARCHITECTURE.md.
 #include "rules/kwota.h"
@@ -112,7 +112,7 @@ public:
     bool SameAs(const TqorGenericItem *other) const override;
 };
 
-// Export forms of single values (Part 2.1, ExportString): empty for zero / false / no date.
+// Export forms of single values (ExportString): empty for zero / false / no date.
 QString ExportIntText(qint32 value);
 QString ExportAmountText(Kwota amount); // rounded to grosze, plain, system decimal point
 QString ExportDateText(QorDateTime date); // "2002-10-31"

@@ -163,7 +163,7 @@ void tQorList::Remove(int index)
     Take(index);
 }
 
-// ---- Part 2.2 operations
+// ---- List operations
 
 void tQorList::EnsureLoaded()
 {

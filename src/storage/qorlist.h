@@ -1,5 +1,5 @@
 #pragma once
-// Item lists and data files (Part 2.2): tQorList, tQorSortedList, tQorGenericLIst, the
+// Item lists and data files: tQorList, tQorSortedList, tQorGenericLIst, the
 // data-file layout (narrow and wide header), deferred loading, the careful load and save
 // procedures, the emergency copy, text export, and the two registries of opened databases.
 #include "rules/qordatetime.h"
@@ -45,7 +45,7 @@ public:
     std::unique_ptr<QorPersistent> Take(int index);
     void Remove(int index); // frees the item
 
-    // ---- Part 2.2 operations
+    // ---- List operations
     void EnsureLoaded();
     // Marks the list for reading again on next access and frees every item exactly once.
     void Reset();
@@ -111,10 +111,10 @@ void SetLastStorageError(const QString &text);
 // Opened databases (lists created with a database identifier), in the order they entered.
 const QList<tQorList *> &MainDatabases();
 const QList<tQorList *> &ReferenceDatabases();
-// Identifiers 0, 9, 12, 24, 25, 32, 41, 42 (Part 2.3).
+// Identifiers 0, 9, 12, 24, 25, 32, 41, 42.
 bool IsReferenceDatabase(int databaseId);
 
-// How Create turns a database identifier and a suggested name into a path. Part 2.3 installs
+// How Create turns a database identifier and a suggested name into a path. The database table installs
 // the real resolver; until then a relative name goes into the default data directory.
 using DatabasePathResolver = std::function<QString(int databaseId, const QString &suggested)>;
 void SetDatabasePathResolver(DatabasePathResolver resolver);

@@ -1,5 +1,5 @@
 #pragma once
-// The typed byte stream of Part 2.1 (`tQorStream`): little-endian integers, the item string
+// The typed byte stream (`tQorStream`): little-endian integers, the item string
 // encoding (`WritePChar`/`ReadPChar`), typed objects (`Put`/`Get`) through the type
 // registry, and the wide-header flag of lists.
 //

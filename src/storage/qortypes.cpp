@@ -20,7 +20,7 @@ struct KnownType
     const char *name;
 };
 
-// Part 2.1, type registry table, in the table's order.
+// The type registry table, in the table's order.
 constexpr KnownType kKnown[] = {
     {50, "tQorList"},           {100, "tQorList"},        {101, "tQorObject"},
     {700, "tQorSortedList"},    {711, "TqorGenericItem"}, {712, "tQorGenericLIst"},

@@ -1,8 +1,8 @@
 #pragma once
-// The type registry of Part 2.1 (`RegisterType`, `tQorRecObject`): stream identifiers and
+// The type registry (`RegisterType`, `tQorRecObject`): stream identifiers and
 // the classes they stand for. Identifiers are part of the file format.
 //
-// Every identifier of the spec's table is known here by its class name (KnownTypeName),
+// Every identifier of the program's table is known here by its class name (KnownTypeName),
 // whether or not its class is registered yet. A subsystem registers its own classes from
 // its own files, in a start-up module at stage ItemStorage (see storagestartup.h):
 //

@@ -3,7 +3,7 @@
 class StartupSequence;
 
 // The item storage's start-up module (stage ItemStorage): registers the storable classes of
-// this subsystem (Part 2.1), reads the backup options (Part 2.5) and notes a one-shot run.
+// this subsystem, reads the backup options and notes a one-shot run.
 // At shutdown it writes the backup options back.
 //
 // Later subsystems register their own classes from their own files with a module of the

@@ -12,7 +12,7 @@ struct NamedField
     Field field;
 };
 
-// Export order of Part 4.1; the first 22 are the tab-text fields.
+// Export order; the first 22 are the tab-text fields.
 const NamedField kExport[] = {
     {"id", &TDane::id},         {"Nazwa", &TDane::Nazwa},   {"ImieNazwisko", &TDane::ImieNazwisko},
     {"Firma", &TDane::Firma},   {"Adres", &TDane::Adres},   {"Kod", &TDane::Kod},

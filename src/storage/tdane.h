@@ -1,5 +1,5 @@
 #pragma once
-// The party block `TDane` of Part 4.1: 26 text fields (the first one unused). Only its
+// The party block `TDane`: 26 text fields (the first one unused). Only its
 // stream form and export texts live here; its renderings belong to the parties subsystem.
 #include <QChar>
 #include <QString>
@@ -21,7 +21,7 @@ struct TDane
 // when both sides are equal, otherwise "first|second"; Dowod, dowodWystawca, dowodDataW and
 // email, www are joined by "|".
 void PartyStreamWrite(tQorStream &stream, const TDane &party);
-// Reads the 18 strings, splits the pairs and applies the fix-ups of Part 4.1.
+// Reads the 18 strings, splits the pairs and applies the fix-ups.
 void PartyStreamRead(tQorStream &stream, TDane &party);
 
 // The 25 fields in export order, each followed by the separator, and their titles.

@@ -1,4 +1,4 @@
-// The item model of Part 2.1: registry, typed stream, CopyFrom, SameAs, single-item files.
+// The item model: registry, typed stream, CopyFrom, SameAs, single-item files.
 #include "storage/qoritem.h"
 #include "storage/storagetest.h"
 #include "support/scriptedmessages.h"
@@ -13,7 +13,7 @@ TEST_F(StorageTest, RegistryKnowsEveryIdentifierOfTheTable)
     EXPECT_TRUE(KnownTypeName(1).isEmpty());
     for (quint16 id : {50, 100, 101, 700, 711, 712, 713, 714, 4021})
         EXPECT_TRUE(IsTypeRegistered(id)) << id;
-    EXPECT_FALSE(IsTypeRegistered(4029)); // TDziennikItem lands with Part 7.7
+    EXPECT_FALSE(IsTypeRegistered(4029)); // TDziennikItem lands with the print journal
     EXPECT_EQ(RegisteredTypeId("tQorList"), 50); // both read, 50 written
 
     try {

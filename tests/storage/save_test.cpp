@@ -1,4 +1,4 @@
-// The load and save procedures of Part 2.2 with scripted answers.
+// The load and save procedures with scripted answers.
 #include "app/log.h"
 #include "app/paths.h"
 #include "rules/cp1250.h"
