@@ -11,19 +11,6 @@ Kwota Kwota::fromDouble(double zlote)
     return Kwota(qint64(units));
 }
 
-Kwota Kwota::roundedToGrosze() const
-{
-    if (m_units > 9999990000LL || m_units % kZloty == 0 || m_units % kGrosz == 0)
-        return *this;
-    qint64 grosze = m_units / kGrosz;   // towards zero
-    const qint64 rest = m_units % kGrosz; // same sign as m_units
-    if (rest >= 50)
-        ++grosze;
-    else if (rest < -50)
-        --grosze;
-    return Kwota(grosze * kGrosz);
-}
-
 QString Kwota::plainText(QChar decimalPoint) const
 {
     const bool negative = m_units < 0;

@@ -31,9 +31,6 @@ public:
     constexpr Kwota &operator-=(Kwota o) { m_units -= o.m_units; return *this; }
     constexpr auto operator<=>(const Kwota &) const = default;
 
-    // Rounded to whole grosze (as `ZaokraglijKwote` rounds): unchanged above 999 999 zł and
-    // for whole złote; otherwise halves go upwards (0.125 zł gives 0.13, -0.125 gives -0.12).
-    Kwota roundedToGrosze() const;
     // Plain decimal text: no thousands separators, no trailing zeros ("12.5", "-3", "0.0001").
     QString plainText(QChar decimalPoint = QLatin1Char('.')) const;
 

@@ -1,5 +1,6 @@
 #include "storage/qoritems.h"
 
+#include "rules/amounts.h"
 #include "storage/datafile.h"
 
 #include <QFile>
@@ -93,7 +94,7 @@ QString ExportAmountText(Kwota amount)
 {
     if (amount.isZero())
         return QString();
-    return amount.roundedToGrosze().plainText(QLocale().decimalPoint().at(0));
+    return ZaokraglijKwote(amount).plainText(QLocale().decimalPoint().at(0));
 }
 
 QString ExportDateText(QorDateTime date)

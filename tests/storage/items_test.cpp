@@ -1,4 +1,5 @@
 // The item model: registry, typed stream, CopyFrom, SameAs, single-item files.
+#include "rules/amounts.h"
 #include "storage/qoritem.h"
 #include "storage/storagetest.h"
 #include "support/scriptedmessages.h"
@@ -167,10 +168,11 @@ TEST_F(StorageTest, SingleItemFiles)
 TEST_F(StorageTest, AmountRoundingAndText)
 {
     struct Case { qint64 units; const char *text; };
-    const Case cases[] = {{1250, "0.13"}, {1240, "0.12"}, {-1250, "-0.12"}, {-1251, "-0.13"}, {123456, "12.35"},
-                          {10000, "1"}, {-5000, "-0.5"}, {9999990001LL, "999999.0001"}, {1, "0"}};
+    // Exported amounts are rounded to grosze at any size, halves away from zero.
+    const Case cases[] = {{1250, "0.13"}, {1240, "0.12"}, {-1250, "-0.13"}, {-1249, "-0.12"}, {123456, "12.35"},
+                          {10000, "1"}, {-5000, "-0.5"}, {9999990051LL, "999999.01"}, {1, "0"}};
     for (const Case &c : cases)
-        EXPECT_EQ(Kwota::fromUnits(c.units).roundedToGrosze().plainText(), QString::fromLatin1(c.text)) << c.units;
+        EXPECT_EQ(ZaokraglijKwote(Kwota::fromUnits(c.units)).plainText(), QString::fromLatin1(c.text)) << c.units;
 }
 
 TEST_F(StorageTest, TextsThatWindows1250CannotHoldAreWrittenAsQuestionMarks)
