@@ -2,7 +2,7 @@
 
 #include "app/qorerror.h"
 
-#include <QHash>
+#include "rules/singlebytecodec.h"
 
 namespace {
 
@@ -46,60 +46,16 @@ constexpr char16_t kMazoviaHigh[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-using Reverse = QHash<char16_t, unsigned char>;
-
-Reverse makeReverse(const char16_t (&high)[128])
+const SingleByteCodec &cp852Codec()
 {
-    Reverse t;
-    for (int i = 0; i < 128; ++i)
-        t.insert(high[i], static_cast<unsigned char>(0x80 + i));
-    return t;
+    static const SingleByteCodec c(kCp852High);
+    return c;
 }
 
-QString decodeWith(const char16_t (&high)[128], const QByteArray &bytes)
+const SingleByteCodec &mazoviaCodec()
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes.at(i));
-        dst[i] = QChar(b < 0x80 ? char16_t(b) : high[b - 0x80]);
-    }
-    return out;
-}
-
-QByteArray encodeWith(const Reverse &rev, const QString &text)
-{
-    QByteArray out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80) {
-            out[i] = char(c);
-        } else {
-            auto it = rev.constFind(c);
-            out[i] = it == rev.cend() ? '?' : char(it.value());
-        }
-    }
-    return out;
-}
-
-bool canEncodeWith(const Reverse &rev, const QString &text)
-{
-    for (QChar ch : text)
-        if (ch.unicode() >= 0x80 && !rev.contains(ch.unicode()))
-            return false;
-    return true;
-}
-
-const Reverse &cp852Reverse()
-{
-    static const Reverse r = makeReverse(kCp852High);
-    return r;
-}
-
-const Reverse &mazoviaReverse()
-{
-    static const Reverse r = makeReverse(kMazoviaHigh);
-    return r;
+    static const SingleByteCodec c(kMazoviaHigh);
+    return c;
 }
 
 // The 18 Polish letters in the order Ą ą Ć ć Ę ę Ł ł Ń ń Ó ó Ś ś Ź ź Ż ż.
@@ -129,17 +85,17 @@ bool isKnownPage(int page)
 } // namespace
 
 namespace cp852 {
-char16_t toUnicode(unsigned char byte) { return byte < 0x80 ? char16_t(byte) : kCp852High[byte - 0x80]; }
-QString decode(const QByteArray &bytes) { return decodeWith(kCp852High, bytes); }
-QByteArray encode(const QString &text) { return encodeWith(cp852Reverse(), text); }
-bool canEncode(const QString &text) { return canEncodeWith(cp852Reverse(), text); }
+char16_t toUnicode(unsigned char byte) { return cp852Codec().toUnicode(byte); }
+QString decode(const QByteArray &bytes) { return cp852Codec().decode(bytes); }
+QByteArray encode(const QString &text) { return cp852Codec().encode(text); }
+bool canEncode(const QString &text) { return cp852Codec().canEncode(text); }
 } // namespace cp852
 
 namespace mazovia {
-char16_t toUnicode(unsigned char byte) { return byte < 0x80 ? char16_t(byte) : kMazoviaHigh[byte - 0x80]; }
-QString decode(const QByteArray &bytes) { return decodeWith(kMazoviaHigh, bytes); }
-QByteArray encode(const QString &text) { return encodeWith(mazoviaReverse(), text); }
-bool canEncode(const QString &text) { return canEncodeWith(mazoviaReverse(), text); }
+char16_t toUnicode(unsigned char byte) { return mazoviaCodec().toUnicode(byte); }
+QString decode(const QByteArray &bytes) { return mazoviaCodec().decode(bytes); }
+QByteArray encode(const QString &text) { return mazoviaCodec().encode(text); }
+bool canEncode(const QString &text) { return mazoviaCodec().canEncode(text); }
 } // namespace mazovia
 
 QString BezPolskichLiter(const QString &text)

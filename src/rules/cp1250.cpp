@@ -1,6 +1,6 @@
 #include "rules/cp1250.h"
 
-#include <QHash>
+#include "rules/singlebytecodec.h"
 
 namespace {
 
@@ -24,64 +24,20 @@ constexpr char16_t kHigh[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-const QHash<char16_t, unsigned char> &reverseTable()
+const SingleByteCodec &codec()
 {
-    static const QHash<char16_t, unsigned char> table = [] {
-        QHash<char16_t, unsigned char> t;
-        for (int i = 0; i < 128; ++i)
-            t.insert(kHigh[i], static_cast<unsigned char>(0x80 + i));
-        return t;
-    }();
-    return table;
+    static const SingleByteCodec c(kHigh);
+    return c;
 }
 
 } // namespace
 
 namespace cp1250 {
 
-char16_t toUnicode(unsigned char byte)
-{
-    return byte < 0x80 ? char16_t(byte) : kHigh[byte - 0x80];
-}
-
-QString decode(const char *data, qsizetype size)
-{
-    QString out(size, Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (qsizetype i = 0; i < size; ++i)
-        dst[i] = QChar(toUnicode(static_cast<unsigned char>(data[i])));
-    return out;
-}
-
-QString decode(const QByteArray &bytes)
-{
-    return decode(bytes.constData(), bytes.size());
-}
-
-QByteArray encode(const QString &text)
-{
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *dst = out.data();
-    const auto &rev = reverseTable();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80) {
-            dst[i] = char(c);
-        } else {
-            auto it = rev.constFind(c);
-            dst[i] = it == rev.cend() ? '?' : char(it.value());
-        }
-    }
-    return out;
-}
-
-bool canEncode(const QString &text)
-{
-    const auto &rev = reverseTable();
-    for (QChar ch : text)
-        if (ch.unicode() >= 0x80 && !rev.contains(ch.unicode()))
-            return false;
-    return true;
-}
+char16_t toUnicode(unsigned char byte) { return codec().toUnicode(byte); }
+QString decode(const char *data, qsizetype size) { return codec().decode(data, size); }
+QString decode(const QByteArray &bytes) { return codec().decode(bytes); }
+QByteArray encode(const QString &text) { return codec().encode(text); }
+bool canEncode(const QString &text) { return codec().canEncode(text); }
 
 } // namespace cp1250
