@@ -57,8 +57,8 @@ TqorSelectForm::TqorSelectForm(const PickRequest &request, QWidget *parent) : QD
         }
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_ok->setEnabled(row >= 0 || m_list->isHidden());
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        m_ok->setEnabled(!m_list->selectedItems().isEmpty());
     });
     if (request.infoOnly) {
         m_ok->setEnabled(true);
@@ -72,7 +72,8 @@ TqorSelectForm::TqorSelectForm(const PickRequest &request, QWidget *parent) : QD
 
 int TqorSelectForm::selectedIndex() const
 {
-    return m_list->currentRow();
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->row(selected.first());
 }
 
 void TqorSelectForm::search()
