@@ -330,6 +330,10 @@ void tQorList::Create(int databaseId, QString &fileName)
                     key))
             SaveToFile(path, true);
     }
+    // A list whose file is not there yet still knows where it belongs: its first save
+    // creates the file instead of failing without a word.
+    if (FileName.isEmpty())
+        FileName = path;
     QList<tQorList *> &registry = reference ? referenceDatabases() : mainDatabases();
     if (!registry.contains(this))
         registry.append(this);
