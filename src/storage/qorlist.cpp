@@ -331,8 +331,9 @@ void tQorList::Create(int databaseId, QString &fileName)
             SaveToFile(path, true);
     }
     // A list whose file is not there yet still knows where it belongs: its first save
-    // creates the file instead of failing without a word.
-    if (FileName.isEmpty())
+    // creates the file instead of failing without a word. (A file that exists but could not
+    // be read is never taken over this way.)
+    if (FileName.isEmpty() && !QFileInfo::exists(path))
         FileName = path;
     QList<tQorList *> &registry = reference ? referenceDatabases() : mainDatabases();
     if (!registry.contains(this))
