@@ -6,6 +6,7 @@
 #include "app/privatefonts.h"
 #include "app/startup.h"
 #include "platform/singleinstance.h"
+#include "storage/databasestartup.h"
 #include "storage/storagestartup.h"
 
 #include <QDir>
@@ -62,4 +63,5 @@ void RegisterCoreStartup(StartupSequence &sequence)
 {
     RegisterStorageStartup(sequence);
     RegisterShellStartup(sequence);
+    RegisterDatabaseStartup(sequence);
 }

@@ -330,6 +330,11 @@ void tQorList::Create(int databaseId, QString &fileName)
                     key))
             SaveToFile(path, true);
     }
+    // A list whose file is not there yet still knows where it belongs: its first save
+    // creates the file instead of failing without a word. (A file that exists but could not
+    // be read is never taken over this way.)
+    if (FileName.isEmpty() && !QFileInfo::exists(path))
+        FileName = path;
     QList<tQorList *> &registry = reference ? referenceDatabases() : mainDatabases();
     if (!registry.contains(this))
         registry.append(this);

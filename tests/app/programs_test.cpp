@@ -43,6 +43,10 @@ TEST(Programs, DesktopStartsOffscreenAndEndsCleanly)
     env.insert("WELORAT_HOME", profile.root());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("WELORAT_QUIT_AFTER_START", "1");
+    // A fresh profile: the first start offers to create each working database file.
+    const QString answers = profile.writeFile("odpowiedzi.txt", "~Inny program Studio QOR\tOK\n"
+                                                                  + QByteArray("Nie powiodła się inicjalizacja\tOK\n").repeated(6));
+    env.insert("WELORAT_TEST_ANSWERS", answers);
     const ProcessResult r = run(WELORAT_DESKTOP, {}, env);
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     // The start wrote the program's path for the other programs of the suite.

@@ -1,5 +1,6 @@
 #include "app/ui/desktopstartup.h"
 
+#include "app/answerfile.h"
 #include "app/application.h"
 #include "app/messages.h"
 #include "app/qorerror.h"
@@ -53,7 +54,13 @@ int RunDesktop(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("QOR"));
 
     WarningDialogSink messages;
-    SetMessageSink(&messages);
+    std::unique_ptr<AnswerFileSink> answers;
+    if (const QString file = AnswerFileSink::pathFromEnvironment(); !file.isEmpty()) {
+        answers = std::make_unique<AnswerFileSink>(file);
+        SetMessageSink(answers.get());
+    } else {
+        SetMessageSink(&messages);
+    }
 
     BindShellWindows();
 
@@ -111,5 +118,7 @@ int RunDesktop(int argc, char **argv)
     }
     sequence.shutdown();
     SetMessageSink(nullptr);
+    if (answers && !answers->passed())
+        return 3;
     return code;
 }
