@@ -114,7 +114,8 @@ void InternalError(int code)
     throw QorError(QStringLiteral("%Błąd wewnętrzny %1").arg(code));
 }
 
-int PickFromList(const QStringList &lines, const QString &caption, const QString &title, int startIndex)
+// A pick request for the lines; an empty list stops, since there is nothing to choose.
+static PickRequest pickRequest(const QStringList &lines, const QString &caption, const QString &title)
 {
     if (lines.isEmpty())
         StopWith(QStringLiteral("Niestety, nie ma z czego wybierać. Lista jest pusta!\r\n") + caption);
@@ -122,6 +123,12 @@ int PickFromList(const QStringList &lines, const QString &caption, const QString
     r.lines = lines;
     r.caption = caption;
     r.title = title;
+    return r;
+}
+
+int PickFromList(const QStringList &lines, const QString &caption, const QString &title, int startIndex)
+{
+    PickRequest r = pickRequest(lines, caption, title);
     r.startIndex = startIndex;
     const int chosen = CurrentMessageSink()->pick(r);
     return chosen >= 0 && chosen < lines.size() ? chosen : -1;
@@ -139,12 +146,7 @@ QString PickTextFromList(const QStringList &lines, const QString &caption, const
 
 bool ShowListInfo(const QStringList &lines, const QString &caption, const QString &title)
 {
-    if (lines.isEmpty())
-        StopWith(QStringLiteral("Niestety, nie ma z czego wybierać. Lista jest pusta!\r\n") + caption);
-    PickRequest r;
-    r.lines = lines;
-    r.caption = caption;
-    r.title = title;
+    PickRequest r = pickRequest(lines, caption, title);
     r.infoOnly = true;
     return CurrentMessageSink()->pick(r) >= 0;
 }

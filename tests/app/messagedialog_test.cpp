@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "app/settings.h"
 #include "app/ui/teqorwarningdialog.h"
+#include "support/modal.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 
@@ -15,30 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-namespace {
-// Runs `action` on the modal dialog that the code under test opens next.
-void whenModalOpens(std::function<void(QWidget *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal dialog opened";
-            return;
-        }
-        action(w);
-    });
-}
-
-// Installs the real dialog for the logic's messages.
-struct DialogSink
-{
-    WarningDialogSink sink;
-    MessageSink *previous = CurrentMessageSink();
-    DialogSink() { SetMessageSink(&sink); }
-    ~DialogSink() { SetMessageSink(previous); }
-};
-} // namespace
 
 TEST(MessageFormat, MarksChooseIconButtonsAndText)
 {
@@ -119,8 +96,8 @@ TEST(MessageDialog, UnansweredMessageClosesItselfAsOkAndIsLogged)
 TEST(MessageDialog, DoNotShowAgainIsRememberedAndAskOnceThenReturnsTrueSilently)
 {
     TestProfile profile;
-    DialogSink dialogs;
-    whenModalOpens([](QWidget *w) {
+    RealDialogs dialogs;
+    WhenModalOpens([](QWidget *w) {
         auto *box = w->findChild<QCheckBox *>();
         ASSERT_TRUE(box && box->isVisible());
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
@@ -134,9 +111,9 @@ TEST(MessageDialog, DoNotShowAgainIsRememberedAndAskOnceThenReturnsTrueSilently)
 
 TEST(MessageDialog, AskReturnsTheAnswerGivenWithTheKeyboard)
 {
-    DialogSink dialogs;
-    whenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    RealDialogs dialogs;
+    WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_FALSE(Ask("Czy usunąć wpis?"));
-    whenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+    WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
     EXPECT_TRUE(Ask("Czy usunąć wpis?"));
 }

@@ -2,6 +2,7 @@
 #include "app/qorerror.h"
 #include "app/ui/qorhtmllistbox.h"
 #include "app/ui/teqorwarningdialog.h"
+#include "support/modal.h"
 #include "support/scriptedmessages.h"
 #include "support/typing.h"
 
@@ -16,32 +17,6 @@
 #include <functional>
 
 namespace {
-void whenModalOpens(std::function<void(QWidget *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal dialog opened";
-            return;
-        }
-        action(w);
-        // A step that failed to close the dialog must not hang the test.
-        QTimer::singleShot(0, w, [w] {
-            if (w->isVisible()) {
-                ADD_FAILURE() << "dialog still open";
-                w->close();
-            }
-        });
-    });
-}
-
-struct DialogSink
-{
-    WarningDialogSink sink;
-    MessageSink *previous = CurrentMessageSink();
-    DialogSink() { SetMessageSink(&sink); }
-    ~DialogSink() { SetMessageSink(previous); }
-};
 
 const QStringList kOffices = {"<b>Pierwszy Urząd Skarbowy</b> w Krakowie", "Urząd Skarbowy w Łodzi &amp; okolicy",
                               "Drugi Urząd Skarbowy Warszawa-Śródmieście"};
@@ -59,8 +34,8 @@ TEST(PickDialog, EmptyListStopsWithTheCaption)
 
 TEST(PickDialog, KeyboardChoiceDoubleClickAndCancel)
 {
-    DialogSink dialogs;
-    whenModalOpens([](QWidget *w) {
+    RealDialogs dialogs;
+    WhenModalOpens([](QWidget *w) {
         auto *list = w->findChild<QListWidget *>("xSelectList");
         auto *ok = w->findChild<QPushButton *>("bOK");
         EXPECT_EQ(w->windowTitle(), "Wybierz!");
@@ -72,7 +47,7 @@ TEST(PickDialog, KeyboardChoiceDoubleClickAndCancel)
     });
     EXPECT_EQ(PickFromList(kOffices, "", "", -1), 1);
 
-    whenModalOpens([](QWidget *w) {
+    WhenModalOpens([](QWidget *w) {
         auto *list = w->findChild<QListWidget *>("xSelectList");
         list->doItemsLayout();
         const QRect r = list->visualItemRect(list->item(2));
@@ -82,21 +57,21 @@ TEST(PickDialog, KeyboardChoiceDoubleClickAndCancel)
     EXPECT_EQ(PickFromList(kOffices, "Urzędy", "Wybierz urząd", 0), 2);
 
     // Cancel returns -1, whatever was preselected.
-    whenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(PickFromList(kOffices, "Urzędy", "", 1), -1);
-    whenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(PickTextFromList(kOffices, "Urzędy", "", kOffices[1]), kOffices[1]);
-    whenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(PickTextFromList(kOffices, "Urzędy", "", "nie ma"), "");
 }
 
 TEST(PickDialog, SearchFindsALineIgnoringCaseAndMarkup)
 {
-    DialogSink dialogs;
-    whenModalOpens([](QWidget *picker) {
+    RealDialogs dialogs;
+    WhenModalOpens([](QWidget *picker) {
         auto *list = picker->findChild<QListWidget *>("xSelectList");
         // The search asks for the text in the input box.
-        whenModalOpens([](QWidget *box) {
+        WhenModalOpens([](QWidget *box) {
             auto *field = box->findChild<QLineEdit *>("eTekst");
             field->clear();
             TypeText(field, "ŁODZI & OK");
@@ -113,8 +88,8 @@ TEST(PickDialog, SearchFindsALineIgnoringCaseAndMarkup)
 
 TEST(InputBox, TypedTextDefaultOnCancelAndHiddenConfirmation)
 {
-    DialogSink dialogs;
-    whenModalOpens([](QWidget *w) {
+    RealDialogs dialogs;
+    WhenModalOpens([](QWidget *w) {
         auto *field = w->findChild<QLineEdit *>("eTekst");
         EXPECT_EQ(field->text(), "Kraków");
         EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
@@ -124,10 +99,10 @@ TEST(InputBox, TypedTextDefaultOnCancelAndHiddenConfirmation)
     });
     EXPECT_EQ(InputText("Miasto", "Podaj miasto", "Kraków"), "Gdańsk");
 
-    whenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(InputText("Miasto", "Podaj miasto", "Kraków"), "Kraków");
 
-    whenModalOpens([](QWidget *w) {
+    WhenModalOpens([](QWidget *w) {
         auto *field = w->findChild<QLineEdit *>("eTekst");
         EXPECT_EQ(field->echoMode(), QLineEdit::Password);
         TypeText(field, "usuń");
@@ -135,7 +110,7 @@ TEST(InputBox, TypedTextDefaultOnCancelAndHiddenConfirmation)
     });
     EXPECT_NO_THROW(ConfirmByTyping("Usuwanie", "Wpisz słowo USUŃ", "USUŃ"));
 
-    whenModalOpens([](QWidget *w) {
+    WhenModalOpens([](QWidget *w) {
         QTest::keyClicks(w->findChild<QLineEdit *>("eTekst"), "nie");
         QTest::keyClick(w->findChild<QLineEdit *>("eTekst"), Qt::Key_Return);
     });

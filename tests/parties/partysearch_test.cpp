@@ -11,6 +11,7 @@
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
+#include "support/modal.h"
 #include "support/scriptedmessages.h"
 
 #include <QApplication>
@@ -56,18 +57,6 @@ protected:
     tQorList *users = nullptr;
     tQorList *contractors = nullptr;
 };
-
-void whenModalOpens(std::function<void(QWidget *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal dialog opened";
-            return;
-        }
-        action(w);
-    });
-}
 
 } // namespace
 
@@ -152,18 +141,16 @@ TEST_F(PartySearchTest, TheRealDialogsWorkWithTheKeyboard)
     add(contractors, "KOWALSKI JAN", "Łódź");
     tQorItem *adam = add(contractors, "Kowalski Adam", "Łódź");
     add(contractors, "Nowak", "Kraków");
-    WarningDialogSink dialogs;
-    MessageSink *previous = CurrentMessageSink();
-    SetMessageSink(&dialogs);
+    RealDialogs dialogs;
     QString inputCaption, pickCaption;
     int listed = 0;
-    whenModalOpens([&](QWidget *box) {
+    WhenModalOpens([&](QWidget *box) {
         inputCaption = box->windowTitle();
         auto *field = box->findChild<QLineEdit *>();
         ASSERT_NE(field, nullptr);
         QTest::keyClicks(field, "kowal");
         // The pick dialog opens after the input box closes.
-        whenModalOpens([&](QWidget *pick) {
+        WhenModalOpens([&](QWidget *pick) {
             pickCaption = pick->windowTitle();
             auto *form = qobject_cast<TqorSelectForm *>(pick);
             ASSERT_NE(form, nullptr);
@@ -174,7 +161,6 @@ TEST_F(PartySearchTest, TheRealDialogsWorkWithTheKeyboard)
         QTest::keyClick(field, Qt::Key_Return);
     });
     tQorItem *found = FindContractor();
-    SetMessageSink(previous);
     EXPECT_EQ(inputCaption, "Znajdź kontrahenta");
     EXPECT_EQ(pickCaption, "Znalazłem!");
     EXPECT_EQ(listed, 2);
