@@ -2,6 +2,7 @@
 #include "app/qorerror.h"
 #include "buildinfo.h"
 #include "cli.h"
+#include "datecommands.h"
 #include "rulescommands.h"
 #include "storagecommands.h"
 
@@ -25,6 +26,8 @@ const CliCommand kCommands[] = {
     {"copy", "copy [--lista RODZAJ] [--szeroki] WEJŚCIE WYJŚCIE", copyCommand},
     {"words", "words KWOTA [--style slownie|cyfry|cyfry-ulamek]", wordsCommand},
     {"amount", "amount TEKST", amountCommand},
+    {"date", "date DATA|today [--phrase]", dateCommand},
+    {"due", "due SZYBKA_PŁATNOŚĆ [--on DATA]", dueCommand},
 };
 
 void usage(QTextStream &err)

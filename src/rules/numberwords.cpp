@@ -55,6 +55,23 @@ const char16_t *const kMiesiaceDopelniacz[12] = {
     u"sierpnia", u"września", u"października", u"listopada", u"grudnia",
 };
 
+const char16_t *const kDniTygodnia[7] = {
+    u"niedziela", u"poniedziałek", u"wtorek", u"środa", u"czwartek", u"piątek", u"sobota",
+};
+
+const char16_t *const kDniTygodniaSkrot[7] = {
+    u"niedz.", u"pon.", u"wt.", u"śr.", u"czw.", u"pt.", u"sob.",
+};
+
+const char16_t *const kMiesiace[12] = {
+    u"styczeń", u"luty", u"marzec", u"kwiecień", u"maj", u"czerwiec", u"lipiec",
+    u"sierpień", u"wrzesień", u"październik", u"listopad", u"grudzień",
+};
+
+const char16_t *const kMiesiaceSkrot[12] = {
+    u"sty", u"lut", u"mar", u"kwi", u"maj", u"cze", u"lip", u"sie", u"wrz", u"paź", u"lis", u"gru",
+};
+
 const char *const kSkrotyCyfr[10] = {
     "zer", "jed", "dwa", "trz", "czt", "pie", "sze", "sie", "osi", "dzi",
 };

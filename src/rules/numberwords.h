@@ -40,6 +40,14 @@ extern const char16_t *const kPorzadkoweSetki[10];
 extern const char16_t *const kDniTygodniaDopelniacz[7];
 // Month names in the genitive, January first ("stycznia" .. "grudnia").
 extern const char16_t *const kMiesiaceDopelniacz[12];
+// Weekday names in the nominative, Sunday first ("niedziela" .. "sobota"), and their usual
+// abbreviations ("niedz.", "pon.", "wt.", "śr.", "czw.", "pt.", "sob.").
+extern const char16_t *const kDniTygodnia[7];
+extern const char16_t *const kDniTygodniaSkrot[7];
+// Month names in the nominative, January first ("styczeń" .. "grudzień"), and their
+// three-letter abbreviations ("sty" .. "gru").
+extern const char16_t *const kMiesiace[12];
+extern const char16_t *const kMiesiaceSkrot[12];
 
 // Three-letter abbreviations of the digits 0..9, without diacritics ("zer" .. "dzi"), for
 // the digit-by-digit amount on tax and social-insurance slips.

@@ -25,6 +25,15 @@ QorDateTime QorDateTime::fromDateTime(const QDateTime &when)
     return QorDateTime(days < 0 ? days - fraction : days + fraction);
 }
 
+QorDateTime QorDateTime::fromDateAndTime(const QDate &date, const QTime &time)
+{
+    if (!date.isValid())
+        return QorDateTime();
+    const double days = double(epoch().daysTo(date));
+    const double fraction = time.isValid() ? double(time.msecsSinceStartOfDay()) / 86400000.0 : 0.0;
+    return QorDateTime(days < 0 ? days - fraction : days + fraction);
+}
+
 QorDateTime QorDateTime::now()
 {
     return fromDateTime(QDateTime::currentDateTime());
@@ -47,12 +56,19 @@ QDate QorDateTime::date() const
     return epoch().addDays(day());
 }
 
+QTime QorDateTime::time() const
+{
+    if (!date().isValid())
+        return QTime();
+    const double fraction = std::fabs(m_value - std::trunc(m_value));
+    const int ms = int(std::llround(fraction * 86400000.0));
+    return QTime::fromMSecsSinceStartOfDay(qMin(ms, 86399999));
+}
+
 QDateTime QorDateTime::dateTime() const
 {
     const QDate d = date();
     if (!d.isValid())
         return QDateTime();
-    const double fraction = std::fabs(m_value - std::trunc(m_value));
-    const int ms = int(std::llround(fraction * 86400000.0));
-    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(qMin(ms, 86399999)));
+    return QDateTime(d, time());
 }

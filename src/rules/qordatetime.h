@@ -12,6 +12,9 @@ public:
     static QorDateTime fromDate(const QDate &date);          // invalid date gives 0
     static QorDateTime fromDateTime(const QDateTime &when);  // invalid gives 0
     static QorDateTime fromDay(int dayNumber) { return QorDateTime(double(dayNumber)); }
+    // The date with the time of day, taken as written (no time zone, no daylight-saving
+    // gap); an invalid date gives 0, an invalid time counts as midnight.
+    static QorDateTime fromDateAndTime(const QDate &date, const QTime &time);
     static QorDateTime now();
     static QorDateTime today();
 
@@ -20,6 +23,7 @@ public:
     // The whole day number (the date without the time).
     int day() const;
     QDate date() const;          // invalid for 0
+    QTime time() const;          // the time of day, to the millisecond; invalid for 0
     QDateTime dateTime() const;  // invalid for 0; local time, to the millisecond
 
     constexpr bool operator==(const QorDateTime &o) const { return m_value == o.m_value; }

@@ -1,0 +1,46 @@
+#pragma once
+#include "rules/qordatetime.h"
+
+#include <QString>
+#include <QStringList>
+
+// The period field of a tax slip ("okres", seven boxes): the year's two last digits and a
+// period code. Codes: "R" the whole year, "K01".."K04" a quarter, "M01".."M12" a month,
+// "D" with the decade (01..03) and the month ("D0207": second decade of July). An entry
+// of the period list is the code, a colon and a description that is never printed.
+
+// Boxes of the period field on the slip.
+inline constexpr int kDlugoscOkresu = 7;
+
+// The period entries of the tax transfer, in the order offered: "R: cały rok", the four
+// quarters ("K01: 1. kwartał roku"), the twelve months ("M05: 5. miesiąc roku - maj"),
+// "D0101: pierwsza dekada stycznia", "D0201: druga dekada stycznia".
+QStringList OkresyPodatkowe();
+
+// The period a new tax payment is most often for: the month before `dzisiaj`, as the index
+// of its entry in OkresyPodatkowe and its year (December of the year before in January).
+struct OkresDomyslny
+{
+    int indeks = 0;
+    int rok = 0;
+};
+OkresDomyslny OkresPoprzedniegoMiesiaca(QorDateTime dzisiaj);
+
+// The years offered for the period: `dzisiaj`'s year, the year before, the three after.
+QStringList LataOkresu(QorDateTime dzisiaj);
+
+// The slip text of the period: the year's two last digits (a year typed with two digits
+// gives those two, one digit gets a leading zero; only digits count) followed by the first
+// five characters of the period entry's code (the text before its first colon, spaces
+// around removed). Year "2002" and "M01: 1. miesiąc roku - styczeń" give "02M01";
+// "2002" and "D0207: …" give "02D0207"; an empty year gives the code alone.
+QString OkresNaDruk(const QString &rok, const QString &okres);
+
+// The year text and the month entry of the month before a due date: a tax due on
+// 20 February 2004 is for "M01" of "2004", one due on 25 January 2004 for "M12" of "2003".
+struct OkresPlatnosci
+{
+    QString rok;
+    QString okres;
+};
+OkresPlatnosci OkresMiesiacaPrzed(QorDateTime termin);
