@@ -6,12 +6,12 @@
 #include "app/ui/qorclickablelabel.h"
 #include "app/ui/qorwizard.h"
 #include "buildinfo.h"
+#include "rules/dates.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -31,7 +31,7 @@ TqorClickableLabel *strip(const QString &text, const QString &background, QWidge
 
 QString LauncherDateLine(const QDate &date)
 {
-    return QLocale(QLocale::Polish, QLocale::Poland).toString(date, QStringLiteral("dddd, d MMMM yyyy"));
+    return DataDluga(QorDateTime::fromDate(date));
 }
 
 TeMain::TeMain(QWidget *parent) : QMainWindow(parent)
