@@ -94,7 +94,7 @@ void drawPunchMarks()
     const int x0 = dpMmXFromPaper(120);
     const int yMid = g.paper.height() / 2 - g.offset.y();
     p->save();
-    p->setPen(QPen(Qt::black, qMax(1, toDevice(1, g.dpiX))));
+    p->setPen(QPen(Qt::black, qMax(1, toDevice(2, g.dpiX))));
     p->setBrush(Qt::NoBrush);
     for (int y : {yMid - dpMmY(400), yMid + dpMmY(410)})
         p->drawEllipse(QRect(QPoint(x0 - dpMmX(20), y - dpMmY(20)), QPoint(x0 + dpMmX(30), y + dpMmY(30))));
