@@ -1,5 +1,6 @@
 #include "app/ui/desktopstartup.h"
 
+#include "printing/ui/desktopprint.h"
 #include "app/application.h"
 #include "app/messages.h"
 #include "app/qorerror.h"
@@ -54,6 +55,8 @@ int RunDesktop(int argc, char **argv)
 
     WarningDialogSink messages;
     SetMessageSink(&messages);
+    DesktopPrintFrontend printing;
+    SetPrintFrontend(&printing);
 
     BindShellWindows();
 
@@ -110,6 +113,7 @@ int RunDesktop(int argc, char **argv)
         code = 1;
     }
     sequence.shutdown();
+    SetPrintFrontend(nullptr);
     SetMessageSink(nullptr);
     return code;
 }
