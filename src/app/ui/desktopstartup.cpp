@@ -13,6 +13,7 @@
 #include "app/ui/shellwindows.h"
 #include "app/ui/statuswindow.h"
 #include "app/ui/temain.h"
+#include "printing/ui/desktopprint.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -61,6 +62,8 @@ int RunDesktop(int argc, char **argv)
     } else {
         SetMessageSink(&messages);
     }
+    DesktopPrintFrontend printing;
+    SetPrintFrontend(&printing);
 
     BindShellWindows();
 
@@ -117,6 +120,7 @@ int RunDesktop(int argc, char **argv)
         code = 1;
     }
     sequence.shutdown();
+    SetPrintFrontend(nullptr);
     SetMessageSink(nullptr);
     if (answers && !answers->passed())
         return 3;

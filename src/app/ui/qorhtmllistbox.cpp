@@ -2,11 +2,10 @@
 
 #include "app/messages.h"
 #include "app/qorerror.h"
+#include "printing/markup.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 namespace markup {
 
@@ -33,31 +32,17 @@ QString PlainText(const QString &text)
     return out;
 }
 
-static void prepare(QTextDocument &doc, const QString &text, const QFont &font, int width)
-{
-    doc.setDefaultFont(font);
-    doc.setDocumentMargin(1);
-    doc.setHtml(VisibleMarkup(text));
-    doc.setTextWidth(width);
-}
-
+// Lists draw with the print engine's renderer, so a line looks in the list as it prints.
 QSize Measure(const QString &text, const QFont &font, int width)
 {
-    QTextDocument doc;
-    prepare(doc, text, font, width);
-    return doc.size().toSize();
+    return Render(nullptr, nullptr, QRect(0, 0, qMax(1, width), 0), VisibleMarkup(text), font);
 }
 
 void Draw(QPainter *painter, const QRect &rect, const QString &text, const QFont &font, const QColor &color)
 {
-    QTextDocument doc;
-    prepare(doc, text, font, rect.width());
     painter->save();
-    painter->translate(rect.topLeft());
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, color);
-    ctx.clip = QRectF(0, 0, rect.width(), rect.height());
-    doc.documentLayout()->draw(painter, ctx);
+    painter->setClipRect(rect);
+    Render(painter, nullptr, rect.adjusted(1, 1, -1, 0), VisibleMarkup(text), font, color);
     painter->restore();
 }
 

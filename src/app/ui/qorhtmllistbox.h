@@ -2,10 +2,9 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
-// Draws a mark-up text in a rectangle. The print engine's renderer takes this over when it
-// lands; until then Qt's rich text draws the tags the lists use (<b>, <i>, <u>, <font>,
-// <br>) and the entities "&amp;", "&lt;", "&gt;", "&quot;". Text between "<z>" and "</z>"
-// is hidden.
+// Draws a mark-up text in a rectangle with the print engine's renderer (printing/markup.h:
+// the same tags, colours, entities and alignment as printed documents). Text between "<z>"
+// and "</z>" is hidden.
 namespace markup {
 QString VisibleMarkup(const QString &text);     // without the hidden parts
 QString PlainText(const QString &text);         // tags and hidden parts removed, entities read
