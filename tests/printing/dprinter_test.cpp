@@ -351,3 +351,43 @@ TEST(DpPunchMarks, DrawnWhereDocumentedAndOnlyWhenWanted)
     EXPECT_FALSE(dark(img, 10.0, 297 / 2.0 - 39.5));
     EXPECT_FALSE(dark(img, 4.5, 297 / 2.0));
 }
+
+TEST(DpPrimitives, TextBoxesAndLinesLandWhereTheyAreDrawn)
+{
+    PdfJobs jobs;
+    {
+        DpJob job("Prymitywy", false, false, false);
+        // A word at 30 mm x 40 mm from the paper's corner.
+        dpTextOut(dpMmXFromPaper(300), dpMmY(400), "Nadawca");
+        // A right-aligned text in a box from 20 to 120 mm: its right edge at 120 mm.
+        int y = dpMmY(800);
+        QSize size;
+        dpTextRect(&y, QRect(dpMmXFromPaper(200), y, dpMmX(1000), dpMmY(100)), &size, nullptr, DT_RIGHT | DT_SINGLELINE,
+                   "Kwota");
+        // A centred text in the same box: its middle at 70 mm.
+        int y2 = dpMmY(1000);
+        dpTextRect(&y2, QRect(dpMmXFromPaper(200), y2, dpMmX(1000), dpMmY(100)), &size, nullptr,
+                   DT_CENTER | DT_SINGLELINE, "Środek");
+        // A 0.5 mm line from 20 to 120 mm at 150 mm.
+        dpLine(nullptr, dpMmXFromPaper(200), 0, dpMmX(5), dpMmXFromPaper(1200), 0, dpMmY(1500));
+        job.end();
+    }
+    const PdfText pdf = jobs.text();
+    const PdfWord *sender = pdf.find("Nadawca");
+    ASSERT_TRUE(sender);
+    EXPECT_NEAR(sender->left, 30.0, 0.5);
+    EXPECT_NEAR(sender->top, 40.0, 1.0); // the box's top includes the font's ascent gap
+    const PdfWord *amount = pdf.find("Kwota");
+    ASSERT_TRUE(amount);
+    EXPECT_NEAR(amount->right, 120.0, 0.5);
+    const PdfWord *centre = pdf.find("Środek");
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR((centre->left + centre->right) / 2, 70.0, 0.5);
+
+    const QImage img = RenderPdfPage(jobs.path, 1, 254); // one pixel is 0.1 mm
+    auto dark = [&](double xMm, double yMm) { return img.pixelColor(int(xMm * 10), int(yMm * 10)).lightness() < 128; };
+    EXPECT_TRUE(dark(25.0, 150.0) || dark(25.0, 150.1));
+    EXPECT_TRUE(dark(115.0, 150.0) || dark(115.0, 150.1));
+    EXPECT_FALSE(dark(125.0, 150.0));
+    EXPECT_FALSE(dark(25.0, 152.0));
+}
