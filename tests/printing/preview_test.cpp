@@ -33,6 +33,9 @@ public:
     {
         TeDPrinter window(pages);
         QTimer::singleShot(0, [&] {
+            // WELORAT_KEEP_PRINTS=<folder> keeps a picture of the window, to look at.
+            if (const QString keep = qEnvironmentVariable("WELORAT_KEEP_PRINTS"); !keep.isEmpty())
+                window.grab().save(keep + "/podglad.png");
             drive(window);
             if (window.isVisible())
                 window.reject();
