@@ -1,5 +1,6 @@
 #include "app/messages.h"
 #include "app/qorerror.h"
+#include "bankcommands.h"
 #include "buildinfo.h"
 #include "cli.h"
 #include "rulescommands.h"
@@ -25,6 +26,7 @@ const CliCommand kCommands[] = {
     {"copy", "copy [--lista RODZAJ] [--szeroki] WEJŚCIE WYJŚCIE", copyCommand},
     {"words", "words KWOTA [--style slownie|cyfry|cyfry-ulamek]", wordsCommand},
     {"amount", "amount TEKST", amountCommand},
+    {"check", "check nip|regon|pesel|sortcode|nrb|iban WARTOŚĆ", checkCommand},
 };
 
 void usage(QTextStream &err)
