@@ -27,6 +27,7 @@ const CliCommand kCommands[] = {
     {"words", "words KWOTA [--style slownie|cyfry|cyfry-ulamek]", wordsCommand},
     {"amount", "amount TEKST", amountCommand},
     {"check", "check nip|regon|pesel|sortcode|nrb|iban WARTOŚĆ", checkCommand},
+    {"bank", "bank NUMER-KONTA", bankCommand},
 };
 
 void usage(QTextStream &err)
