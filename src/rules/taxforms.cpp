@@ -2,6 +2,7 @@
 
 #include "rules/amounts.h"
 #include "rules/calendar.h"
+#include "rules/identifiers.h"
 #include "rules/textutil.h"
 
 namespace {
@@ -144,6 +145,17 @@ QList<RodzajIdentyfikatora> RodzajeIdentyfikatorow()
 bool NumerDokumentuPrzyjety(const QString &numer)
 {
     return numer.trimmed().size() > 8;
+}
+
+bool IdentyfikatorPrzyjety(const RodzajIdentyfikatora &rodzaj, const QString &identyfikator)
+{
+    switch (rodzaj.sprawdzenie) {
+    case SprawdzenieIdentyfikatora::Nip: return SprawdzNip(identyfikator);
+    case SprawdzenieIdentyfikatora::Regon: return SprawdzRegon(identyfikator);
+    case SprawdzenieIdentyfikatora::Pesel: return SprawdzPesel(identyfikator);
+    case SprawdzenieIdentyfikatora::DluzszyNiz8Znakow: return NumerDokumentuPrzyjety(identyfikator);
+    }
+    return false;
 }
 
 QList<RodzajKonta> RodzajeKont()

@@ -53,6 +53,9 @@ QList<RodzajIdentyfikatora> RodzajeIdentyfikatorow();
 // The identity-card and passport numbers are taken when longer than 8 characters (spaces
 // around aside); the other kinds are checked by their own identifier checks.
 bool NumerDokumentuPrzyjety(const QString &numer);
+// Whether the identifier is accepted for its kind: NIP, REGON and PESEL by their checks, the
+// identity-card and passport numbers by their length.
+bool IdentyfikatorPrzyjety(const RodzajIdentyfikatora &rodzaj, const QString &identyfikator);
 
 // The account kinds of a tax office: the entry and the suffix for the office's account
 // for that kind of tax.

@@ -1,6 +1,7 @@
 #include "rules/periods.h"
 #include "rules/taxforms.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +158,22 @@ TEST(RodzajeKontIIdentyfikatorow, ListsAndTheBulkAccountForAForm)
     EXPECT_EQ(letters, "NRP12");
     EXPECT_TRUE(NumerDokumentuPrzyjety(QStringLiteral("ABC123456")));
     EXPECT_FALSE(NumerDokumentuPrzyjety(QStringLiteral(" ABC12345 ")));
+
+    // Each kind accepts what its own check accepts.
+    const struct { char kind; const char *id; bool accepted; } identifiers[] = {
+        {'N', "123-456-32-18", true}, {'N', "1234563219", false}, {'N', "44051401359", false},
+        {'R', "123456785", true},     {'R', "1234563218", false},
+        {'P', "44051401359", true},   {'P', "44051401358", false},
+        {'1', "ABC123456", true},     {'1', "ABC12345", false},
+        {'2', "EA 1234567", true},    {'2', "EA12345", false},
+    };
+    const QList<RodzajIdentyfikatora> kinds = RodzajeIdentyfikatorow();
+    for (const auto &c : identifiers) {
+        const auto it = std::find_if(kinds.begin(), kinds.end(),
+                                     [&](const RodzajIdentyfikatora &r) { return r.litera == QLatin1Char(c.kind); });
+        ASSERT_NE(it, kinds.end());
+        EXPECT_EQ(IdentyfikatorPrzyjety(*it, QString::fromLatin1(c.id)), c.accepted) << c.kind << " " << c.id;
+    }
 }
 
 TEST(SzybkaPlatnosc, DueDatesFormsAndAccounts)
