@@ -15,6 +15,11 @@ struct GoldenCase
     int count;
 };
 
+void PrintTo(const GoldenCase &c, std::ostream *os)
+{
+    *os << c.input;
+}
+
 class Golden : public StorageTest, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(Golden, ReadsAndWritesBackByteForByte)
@@ -48,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"text_30001.dat", ListKind::Generic, false, "text_30001.dat", 1},
                       GoldenCase{"party_legacy_tax.dat", ListKind::Generic, false, "party_written.dat", 1},
                       GoldenCase{"party_written.dat", ListKind::Generic, false, "party_written.dat", 1},
-                      GoldenCase{"wide_list.dat", ListKind::List, true, "wide_list.dat", 4}));
+                      GoldenCase{"wide_list.dat", ListKind::List, true, "wide_list.dat", 4}),
+    [](const ::testing::TestParamInfo<GoldenCase> &info) { return FixtureTestName(info.param.input, info.index); });
 
 TEST_F(StorageTest, NewListsWriteTheDocumentedBytes)
 {

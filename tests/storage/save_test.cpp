@@ -190,6 +190,11 @@ struct DamagedCase
     const char *error;
 };
 
+void PrintTo(const DamagedCase &c, std::ostream *os)
+{
+    *os << c.fixture;
+}
+
 class Damaged : public StorageTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(Damaged, FailsWithReadErrorKeepsNameAndCopiesTheFile)
@@ -227,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"damaged_long_text.dat", 0, "długość tekstu przekracza dane"},
                       DamagedCase{"damaged_huge_count.dat", 0, "liczba pozycji listy przekracza dane"},
                       DamagedCase{"damaged_nested.dat", 0, "zbyt głęboko zagnieżdżone listy"},
-                      DamagedCase{"damaged_unregistered.dat", 0, "202: Próba obsługi niezarejestrowanego typu numer 2503."}));
+                      DamagedCase{"damaged_unregistered.dat", 0, "202: Próba obsługi niezarejestrowanego typu numer 2503."}),
+    [](const ::testing::TestParamInfo<DamagedCase> &info) { return FixtureTestName(info.param.fixture, info.index); });
 
 TEST_F(StorageTest, HeaderCountLargerThanObjectsKeepsItemsRead)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cctype>
+#include <string>
 // Shared set-up of the storage tests: the stored classes registered, a temporary folder
 // that is also the current folder (the damaged-file copies land there), fixture access.
 #include "storage/qorlist.h"
@@ -65,4 +67,13 @@ inline std::unique_ptr<tQorList> MakeList(ListKind kind, bool wide = false)
     }
     list->WideHeader = wide;
     return list;
+}
+
+// A readable test name from a fixture's file name and the case's index ("wide_list_8").
+inline std::string FixtureTestName(const char *fixture, size_t index)
+{
+    std::string name;
+    for (const char *c = fixture; *c && *c != '.'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name + "_" + std::to_string(index);
 }
