@@ -1,5 +1,6 @@
 #include "app/messages.h"
 #include "app/qorerror.h"
+#include "bankcommands.h"
 #include "buildinfo.h"
 #include "cli.h"
 #include "datecommands.h"
@@ -28,6 +29,7 @@ const CliCommand kCommands[] = {
     {"amount", "amount TEKST", amountCommand},
     {"date", "date DATA|today [--phrase]", dateCommand},
     {"due", "due SZYBKA_PŁATNOŚĆ [--on DATA]", dueCommand},
+    {"check", "check nip|regon|pesel|sortcode|nrb|iban WARTOŚĆ", checkCommand},
 };
 
 void usage(QTextStream &err)

@@ -52,3 +52,29 @@ TEST(CliAmount, PrintsHowATextIsRead)
     EXPECT_EQ(style.code, 2);
     EXPECT_TRUE(style.err.contains("rzymskie")) << style.err.toStdString();
 }
+
+TEST(CliCheck, VerdictAndExitCodeForEachKind)
+{
+    struct Case { QStringList args; int code; const char *out; };
+    const Case cases[] = {
+        {{"check", "nip", "123-456-32-18"}, 0, "NIP 123-456-32-18: poprawny\n"},
+        {{"check", "nip", "1234563219"}, 1, "NIP 1234563219: błędny\n"},
+        {{"check", "regon", "123456785"}, 0, "REGON 123456785: poprawny\n"},
+        {{"check", "pesel", "44051401358"}, 1, "PESEL 44051401358: błędny\n"},
+        {{"check", "sortcode", "10101140"}, 0, "Numer rozliczeniowy 10101140: poprawny\n"},
+        {{"check", "nrb", "80", "1010", "1140", "0066", "6622", "2300", "0000"}, 0,
+         "NRB 80 1010 1140 0066 6622 2300 0000: poprawny\n"},
+        {{"check", "nrb", "PL80101011400066662223000000"}, 1, "NRB PL80101011400066662223000000: błędny\n"},
+        {{"check", "iban", "PL80101011400066662223000000"}, 0, "IBAN PL80101011400066662223000000: poprawny\n"},
+        {{"check", "IBAN", "81101011400066662223000000"}, 1, "IBAN 81101011400066662223000000: błędny\n"},
+    };
+    for (const Case &c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out));
+    }
+    EXPECT_EQ(cli({"check", "nip"}).code, 2);
+    const CliRun unknown = cli({"check", "krs", "0000012345"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_TRUE(unknown.err.contains("krs")) << unknown.err.toStdString();
+}
