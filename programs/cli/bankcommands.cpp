@@ -1,6 +1,10 @@
 #include "bankcommands.h"
 
+#include "reference/banks.h"
 #include "rules/identifiers.h"
+#include "storage/databases.h"
+#include "storage/qorlist.h"
+#include "storage/qortypes.h"
 #include "rules/textutil.h"
 
 namespace {
@@ -49,4 +53,22 @@ int checkCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     err << "Nieznany rodzaj numeru: " << args.first() << " (dostępne: nip, regon, pesel, sortcode, nrb, iban)\n";
     return 2;
+}
+
+int bankCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const QString account = args.join(u' ').trimmed();
+    if (account.isEmpty()) {
+        err << "Użycie: welorat-cli bank NUMER-KONTA\n";
+        return 2;
+    }
+    RegisterStorageTypes();
+    RegisterBankTypes();
+    // The lists the desktop program would use, found without searching or asking.
+    SetDatabasePathResolver([](int id, const QString &suggested) { return RememberedDatabasePath(id, suggested); });
+    struct Close { ~Close() { CloseDatabases(); SetDatabasePathResolver({}); } } close;
+    OtworzBazyBankow();
+    const QString name = NazwaBanku(account);
+    out << name << '\n';
+    return name.startsWith(u'»') ? 1 : 0;
 }

@@ -30,6 +30,7 @@ const CliCommand kCommands[] = {
     {"date", "date DATA|today [--phrase]", dateCommand},
     {"due", "due SZYBKA_PŁATNOŚĆ [--on DATA]", dueCommand},
     {"check", "check nip|regon|pesel|sortcode|nrb|iban WARTOŚĆ", checkCommand},
+    {"bank", "bank NUMER-KONTA", bankCommand},
 };
 
 void usage(QTextStream &err)

@@ -6,6 +6,7 @@
 #include "app/privatefonts.h"
 #include "app/startup.h"
 #include "platform/singleinstance.h"
+#include "reference/banks.h"
 #include "storage/databasestartup.h"
 #include "storage/storagestartup.h"
 
@@ -62,6 +63,7 @@ void RegisterShellStartup(StartupSequence &sequence)
 void RegisterCoreStartup(StartupSequence &sequence)
 {
     RegisterStorageStartup(sequence);
+    RegisterBankStartup(sequence);
     RegisterShellStartup(sequence);
     RegisterDatabaseStartup(sequence);
 }

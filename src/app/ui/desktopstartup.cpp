@@ -13,6 +13,7 @@
 #include "app/ui/shellwindows.h"
 #include "app/ui/statuswindow.h"
 #include "app/ui/temain.h"
+#include "reference/ui/referencewindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -63,6 +64,7 @@ int RunDesktop(int argc, char **argv)
     }
 
     BindShellWindows();
+    BindReferenceWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);

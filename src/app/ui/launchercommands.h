@@ -14,6 +14,7 @@ enum class LauncherCommand {
     ZestawyDanych,          // "Zestawy danych..."
     Uzytkownicy,            // "użytkownicy..."
     Kontrahenci,            // "kontrahenci..."
+    BazaBankow,             // "Banki..." (until the database browser opens the bank window)
     ImportKontrahentowDbf,  // "import kontrahentów z .dbf..."
     NowyPrzelew,            // "Nowy przelew... >"
     NowaWplataZus,          // "Nowa wpłata ZUS... >"

@@ -164,6 +164,7 @@ void TeMain::buildPopupMenu()
     bazy->addSeparator();
     addMenuCommand(bazy, QStringLiteral("użytkownicy..."), LauncherCommand::Uzytkownicy);
     addMenuCommand(bazy, QStringLiteral("kontrahenci..."), LauncherCommand::Kontrahenci);
+    addMenuCommand(bazy, QStringLiteral("Banki..."), LauncherCommand::BazaBankow);
     addMenuCommand(bazy, QStringLiteral("import kontrahentów z .dbf..."), LauncherCommand::ImportKontrahentowDbf);
     addMenuCommand(bazy, QStringLiteral("Zestawy danych..."), LauncherCommand::ZestawyDanych);
     addMenuCommand(m_popup, QStringLiteral("Dziennik..."), LauncherCommand::Dziennik);
