@@ -179,8 +179,9 @@ TEST_F(BankWindowTest, MenuSavesTheRowsAndRebuildsTheLists)
     }
     {
         ScriptedMessages script;
-        // The desktop shows an escaping stop message; here it arrives as the exception.
-        EXPECT_THROW(menuAction(window.Menu(), QStringLiteral("Wczytaj z bazy KIR..."))->trigger(), QorError);
+        script.expect("Plik KIR: wiersz 1 jest nieprawidłowy");
+        menuAction(window.Menu(), QStringLiteral("Wczytaj z bazy KIR..."))->trigger();
+        EXPECT_TRUE(script.shown().first().detail.contains("1010114X")) << script.shown().first().detail.toStdString();
     }
     EXPECT_EQ(window.lPodsumowanie()->text(), QStringLiteral("<b>1</b> banków, 3153 ogółem w bazie."));
 

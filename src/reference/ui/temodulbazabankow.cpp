@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "app/paths.h"
 #include "app/qorerror.h"
+#include "app/ui/qorwizard.h"
 #include "reference/bankbrowse.h"
 #include "reference/banks.h"
 #include "storage/databases.h"
@@ -31,6 +32,17 @@ QLineEdit *filterEdit(QGridLayout *grid, int column, const QString &label, const
     grid->addWidget(l, 0, column);
     grid->addWidget(e, 1, column);
     return e;
+}
+
+// A menu command's failure is shown in the message dialog and the window stays as it was.
+template <class F>
+void runCommand(F &&command)
+{
+    try {
+        command();
+    } catch (const QorError &e) {
+        ShowErrorMessage(e.text());
+    }
 }
 
 } // namespace
@@ -70,12 +82,12 @@ TeModulBazaBankow::TeModulBazaBankow(QWidget *parent) : QDialog(parent)
     m_summary->setTextFormat(Qt::RichText);
 
     m_menu = new QMenu(this);
-    m_menu->addAction(QStringLiteral("Zapisz do pliku tekstowego..."), this, &TeModulBazaBankow::ZapiszDoPlikuClick);
+    m_menu->addAction(QStringLiteral("Zapisz do pliku tekstowego..."), this, [this] { runCommand([this] { ZapiszDoPlikuClick(); }); });
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("Wczytaj z bazy KIR..."), this, &TeModulBazaBankow::WczytajKIRClick);
+    m_menu->addAction(QStringLiteral("Wczytaj z bazy KIR..."), this, [this] { runCommand([this] { WczytajKIRClick(); }); });
     m_menu->addAction(QStringLiteral("Wczytaj wykaz banków NBP (plewibnra.txt)..."), this,
-                      &TeModulBazaBankow::WczytajNBPClick);
-    m_menu->addAction(QStringLiteral("Zapisz plik oddzialy.dat"), this, &TeModulBazaBankow::ZapiszOddzialyClick);
+                      [this] { runCommand([this] { WczytajNBPClick(); }); });
+    m_menu->addAction(QStringLiteral("Zapisz plik oddzialy.dat"), this, [this] { runCommand([this] { ZapiszOddzialyClick(); }); });
 
     auto *bottom = new QHBoxLayout;
     m_menuButton = new QPushButton(QStringLiteral("&Menu"), this);
