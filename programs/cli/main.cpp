@@ -4,6 +4,7 @@
 #include "buildinfo.h"
 #include "cli.h"
 #include "datecommands.h"
+#include "officecommands.h"
 #include "rulescommands.h"
 #include "storagecommands.h"
 
@@ -30,6 +31,9 @@ const CliCommand kCommands[] = {
     {"date", "date DATA|today [--phrase]", dateCommand},
     {"due", "due SZYBKA_PŁATNOŚĆ [--on DATA]", dueCommand},
     {"check", "check nip|regon|pesel|sortcode|nrb|iban WARTOŚĆ", checkCommand},
+    {"office", "office NIP", officeCommand},
+    {"tax-account", "tax-account URZĄD RODZAJ_KONTA", taxAccountCommand},
+    {"city", "city KOD_POCZTOWY", cityCommand},
     {"bank", "bank NUMER-KONTA", bankCommand},
 };
 

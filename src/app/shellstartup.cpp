@@ -7,6 +7,8 @@
 #include "app/startup.h"
 #include "platform/singleinstance.h"
 #include "reference/banks.h"
+#include "reference/postalcodes.h"
+#include "reference/taxoffices.h"
 #include "storage/databasestartup.h"
 #include "storage/storagestartup.h"
 
@@ -64,6 +66,8 @@ void RegisterCoreStartup(StartupSequence &sequence)
 {
     RegisterStorageStartup(sequence);
     RegisterBankStartup(sequence);
+    RegisterTaxOfficeStartup(sequence);
+    RegisterPostalCodeStartup(sequence);
     RegisterShellStartup(sequence);
     RegisterDatabaseStartup(sequence);
 }

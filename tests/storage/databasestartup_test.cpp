@@ -64,10 +64,10 @@ TEST(DatabaseStartup, DecliningTheQuestionCreatesNothingAndAnUnexpectedMessageFa
     QString err;
     ASSERT_EQ(startDesktop(profile, QByteArray("Nie powiodła się inicjalizacja\tAnuluj\n").repeated(6), &err), 0)
         << err.toStdString();
-    // No working list was created; only the shipped bank lists were copied in.
+    // No working list was created; only the shipped reference lists were copied in.
     QStringList created = QDir(profile.root() + "Dane/").entryList({"*.dat"}, QDir::Files);
     created.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(created, QStringList({"banki.dat", "Oddzialy.dat"}));
+    EXPECT_EQ(created, QStringList({"banki.dat", "Miasta.dat", "Oddzialy.dat", "skarbowe.dat"}));
     // The questions come again at the next start; an empty script fails the run.
     EXPECT_EQ(startDesktop(profile, QByteArray(), &err), 3);
     EXPECT_TRUE(err.contains("NIEOCZEKIWANY KOMUNIKAT"));

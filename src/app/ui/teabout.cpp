@@ -15,7 +15,8 @@ TeAbout::TeAbout(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     auto *text = new QLabel(
         QStringLiteral("<p style='font-size:15pt'><b>%1</b></p><p>%2</p><p>wersja %3 z %4<br>%5</p>"
-                       "<p>Dane programu: %6<br>Ustawienia: %7</p>")
+                       "<p>Dane programu: %6<br>Ustawienia: %7</p>"
+                       "<p>Kody pocztowe: GeoNames (geonames.org), licencja CC BY 4.0.</p>")
             .arg(QString::fromUtf8(buildinfo::productName), QString::fromUtf8(buildinfo::description),
                  QString::fromUtf8(buildinfo::fileVersion), QString::fromUtf8(buildinfo::comments),
                  QString::fromUtf8(buildinfo::companyName), DefaultDataDir().toHtmlEscaped(),

@@ -1,0 +1,98 @@
+#include "officecommands.h"
+
+#include "reference/banks.h"
+#include "reference/nipexceptions.h"
+#include "reference/postalcodes.h"
+#include "reference/taxoffices.h"
+#include "rules/identifiers.h"
+#include "rules/textutil.h"
+#include "storage/databases.h"
+#include "storage/qorlist.h"
+#include "storage/qortypes.h"
+
+namespace {
+
+// Opens the reference lists the desktop program would use, found without searching or
+// asking, and closes them again at the end of the command.
+struct ReferenceLists
+{
+    ReferenceLists()
+    {
+        RegisterStorageTypes();
+        RegisterBankTypes();
+        RegisterTaxOfficeTypes();
+        RegisterPostalCodeTypes();
+        SetDatabasePathResolver([](int id, const QString &suggested) { return RememberedDatabasePath(id, suggested); });
+        OtworzBazyBankow();
+        OtworzBazeUrzedow();
+        OtworzBazyKodow();
+    }
+    ~ReferenceLists()
+    {
+        CloseDatabases();
+        SetDatabasePathResolver({});
+    }
+};
+
+} // namespace
+
+int officeCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const QString nip = args.join(QString()).trimmed();
+    if (nip.isEmpty()) {
+        err << "Użycie: welorat-cli office NIP\n";
+        return 2;
+    }
+    if (!SprawdzNip(nip)) {
+        err << "Błędny NIP: " << nip << " (nie zgadza się suma kontrolna albo liczba cyfr)\n";
+        return 1;
+    }
+    ReferenceLists lists;
+    if (!ListaUrzedow() || ListaUrzedow()->Count() == 0) {
+        err << "Brak bazy urzędów skarbowych.\n";
+        return 1;
+    }
+    const TUrzadSkarbowy *u = UrzadDlaNipu(nip);
+    if (!u) {
+        err << "Nie znalazłem urzędu skarbowego dla NIP " << TylkoCyfry(nip)
+            << ": żaden urząd nie ma takiego prefiksu, a NIP nie jest na liście wyjątków.\n";
+        return 1;
+    }
+    out << (u->Nazwa + QLatin1Char(' ') + u->Miasto).trimmed() << '\n';
+    if (!CzytajWyjatekNip(nip, nullptr))
+        out << "(urząd ustalony z prefiksu NIP: to urząd, który nadał numer, niekoniecznie dziś właściwy)\n";
+    return 0;
+}
+
+int taxAccountCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() < 2) {
+        err << "Użycie: welorat-cli tax-account URZĄD RODZAJ_KONTA (np. 1435 222-3)\n";
+        return 2;
+    }
+    ReferenceLists lists;
+    const TUrzadSkarbowy *u = ZnajdzUrzad(args.mid(0, args.size() - 1).join(QLatin1Char(' ')));
+    out << KontoDlaPodatku(u, args.last()) << '\n';
+    return 0;
+}
+
+int cityCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const QString code = args.join(QString()).trimmed();
+    if (code.isEmpty()) {
+        err << "Użycie: welorat-cli city KOD_POCZTOWY\n";
+        return 2;
+    }
+    if (!JestKodemPocztowym(code)) {
+        err << "Kod pocztowy ma postać NN-NNN: " << code << '\n';
+        return 1;
+    }
+    ReferenceLists lists;
+    const QString town = MiastoDlaKodu(code);
+    if (town.isEmpty()) {
+        err << "Nie znalazłem miejscowości dla kodu " << code << '\n';
+        return 1;
+    }
+    out << town << '\n';
+    return 0;
+}

@@ -1,0 +1,112 @@
+// The shipped tax office list and town directory, as the build writes them from data/ and a
+// new data folder receives them: they answer real questions.
+#include "app/paths.h"
+#include "reference/banks.h"
+#include "reference/postalcodes.h"
+#include "reference/shippeddata.h"
+#include "reference/taxoffices.h"
+#include "storage/databases.h"
+#include "storage/datafile.h"
+#include "storage/qorlist.h"
+#include "storage/qortypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kShipped = QStringLiteral(WELORAT_BINARY_DIR "/programs/");
+
+class ShippedOfficesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterStorageTypes();
+        RegisterTaxOfficeTypes();
+        RegisterPostalCodeTypes();
+        SetShippedReferenceDataDir(kShipped);
+        SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
+    }
+    void TearDown() override
+    {
+        CloseDatabases();
+        SetDatabasePathResolver({});
+        SetShippedReferenceDataDir(QString());
+    }
+};
+
+} // namespace
+
+TEST_F(ShippedOfficesTest, ANewDataFolderAnswersWithTheShippedLists)
+{
+    ASSERT_FALSE(QFile::exists(RememberedDatabasePath(db::UrzedySkarbowe)));
+    OtworzBazeUrzedow();
+    OtworzBazyKodow();
+    EXPECT_TRUE(QFile::exists(RememberedDatabasePath(db::UrzedySkarbowe)));
+    EXPECT_TRUE(QFile::exists(RememberedDatabasePath(db::Miasta)));
+    ASSERT_EQ(ListaUrzedow()->Count(), 400);
+
+    // NIPs of real Warsaw companies (PKO Bank Polski, Orange Polska).
+    for (const char *nip : {"5250007738", "526-025-09-95"}) {
+        const TUrzadSkarbowy *u = UrzadDlaNipu(QString::fromUtf8(nip));
+        ASSERT_NE(u, nullptr) << nip;
+        EXPECT_EQ(u->Miasto, QStringLiteral("Warszawa")) << nip;
+        EXPECT_TRUE(u->Nazwa.contains(QStringLiteral("WARSZAWA-ŚRÓDMIEŚCIE"))) << u->Nazwa.toStdString();
+        EXPECT_EQ(u->Wojewodztwo, QStringLiteral("mazowieckie"));
+        EXPECT_TRUE(u->Konto.isEmpty()); // the public data has no accounts
+    }
+    EXPECT_EQ(UrzadDlaNipu(QStringLiteral("7740001454"))->Miasto, QStringLiteral("Płock")); // PKN Orlen
+    EXPECT_EQ(ZnajdzUrzad(QStringLiteral("1435"))->Nazwa, QStringLiteral("PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"));
+
+    struct Case { const char *code; const char *town; };
+    for (const Case &c : {Case{"00-950", "Warszawa"}, Case{"31-002", "Kraków"}, Case{"80-001", "Gdańsk"},
+                          Case{"05-500", "Piaseczno"}})
+        EXPECT_EQ(MiastoDlaKodu(QString::fromUtf8(c.code)), QString::fromUtf8(c.town)) << c.code;
+}
+
+TEST_F(ShippedOfficesTest, AUsersOwnOfficeListIsNeverReplaced)
+{
+    tQorGenericLIst own;
+    auto u = std::make_unique<TUrzadSkarbowy>();
+    u->Nazwa = QStringLiteral("MÓJ URZĄD");
+    u->PrefiksNip1 = QStringLiteral("525");
+    own.Add(std::move(u));
+    const QString path = RememberedDatabasePath(db::UrzedySkarbowe);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteFileAtomically(path, own.ToBytes());
+    OtworzBazeUrzedow();
+    ASSERT_EQ(ListaUrzedow()->Count(), 1);
+    EXPECT_EQ(UrzadDlaNipu(QStringLiteral("5250007738"))->Nazwa, QStringLiteral("MÓJ URZĄD"));
+}
+
+TEST(CliOffices, AnswersFromTheShippedListsInANewProfile)
+{
+    struct Case { QStringList args; int code; const char *out; const char *err; };
+    const Case cases[] = {
+        {{"office", "5250007738"}, 0, "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE Warszawa\n", ""},
+        {{"office", "1234567890"}, 1, "", "Błędny NIP"},
+        {{"office", "0010000007"}, 1, "", "Nie znalazłem urzędu skarbowego dla NIP 0010000007"},
+        {{"city", "00-950"}, 0, "Warszawa\n", ""},
+        {{"city", "00950"}, 1, "", "NN-NNN"},
+        {{"tax-account", "1435", "222-3"}, 1, "", "Brak konta urzędu skarbowego!"},
+        {{"tax-account", "URZĄD SKARBOWY", "222-3"}, 1, "", "kilka urzędów"},
+        {{"tax-account", "nie ma takiego", "222-3"}, 1, "", "Nie znalazłem urzędu skarbowego!"},
+        {{"office"}, 2, "", "Użycie"},
+    };
+    for (const Case &c : cases) {
+        QProcess p;
+        p.start(QStringLiteral(WELORAT_CLI), c.args);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), c.code) << c.args.join(' ').toStdString() << err.toStdString();
+        if (c.code == 0)
+            EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.out))) << out.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << err.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("skarbowe.dat")));
+    EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("Miasta.dat")));
+}
