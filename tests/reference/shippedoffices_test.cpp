@@ -103,8 +103,9 @@ TEST(CliOffices, AnswersFromTheShippedListsInANewProfile)
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(p.exitCode(), c.code) << c.args.join(' ').toStdString() << err.toStdString();
-        if (c.code == 0)
+        if (c.code == 0) {
             EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.out))) << out.toStdString();
+        }
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << err.toStdString();
     }
     EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("skarbowe.dat")));
