@@ -6,6 +6,7 @@
 #include "app/privatefonts.h"
 #include "app/startup.h"
 #include "platform/singleinstance.h"
+#include "printing/printstartup.h"
 #include "storage/databasestartup.h"
 #include "storage/storagestartup.h"
 
@@ -63,5 +64,6 @@ void RegisterCoreStartup(StartupSequence &sequence)
 {
     RegisterStorageStartup(sequence);
     RegisterShellStartup(sequence);
+    RegisterPrintingStartup(sequence);
     RegisterDatabaseStartup(sequence);
 }
