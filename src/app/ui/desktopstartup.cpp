@@ -14,6 +14,7 @@
 #include "app/ui/statuswindow.h"
 #include "app/ui/temain.h"
 #include "printing/ui/desktopprint.h"
+#include "printing/ui/printingwindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -66,6 +67,7 @@ int RunDesktop(int argc, char **argv)
     SetPrintFrontend(&printing);
 
     BindShellWindows();
+    BindPrintingWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
