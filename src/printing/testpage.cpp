@@ -47,8 +47,8 @@ void drawRulers(QPainter *p, const QRect &text)
             p->drawText(QRect(x - fm.horizontalAdvance(label), text.top() + len, fm.horizontalAdvance(label),
                               fm.height()),
                         Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, label);
-            // Just above the vertical ruler's tick, to the right of the ruler's edge.
-            p->drawText(QRect(text.left() + dpMmX(10), y - fm.height(), fm.horizontalAdvance(label), fm.height()),
+            // Just above the side ruler's tick, right of the longest ticks.
+            p->drawText(QRect(text.left() + dpMmX(55), y - fm.height(), fm.horizontalAdvance(label), fm.height()),
                         Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, label);
         }
     }
