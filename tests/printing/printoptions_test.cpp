@@ -253,7 +253,8 @@ TEST(PrintOptions, EngineDrawsWithTheStoredMarginsAndPunchMarks)
     SetSettingBool("-Faktury", "DziurkiDziurkacza", false);
     dpReloadOptions();
     ASSERT_TRUE(dpPrintText("Marginesy", "Pierwszy", nullptr, false));
-    const PdfWord *w = jobs.text().find("Pierwszy");
+    const PdfText first = jobs.text();
+    const PdfWord *w = first.find("Pierwszy");
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->left, 50.0, 0.6);
     EXPECT_NEAR(w->top, 40.0, 1.5);
@@ -267,7 +268,8 @@ TEST(PrintOptions, EngineDrawsWithTheStoredMarginsAndPunchMarks)
             dpDrawHtmlAt(nullptr, "Faktura", dpPage().TextRect);
             job.end();
         }
-        const PdfWord *f = jobs.text().find("Faktura");
+        const PdfText pdf = jobs.text();
+        const PdfWord *f = pdf.find("Faktura");
         ASSERT_TRUE(f);
         EXPECT_NEAR(f->top, invoice ? 60.0 : 40.0, 1.5) << invoice;
         const QImage img = RenderPdfPage(jobs.path, 1, 254);
