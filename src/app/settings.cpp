@@ -281,6 +281,28 @@ void SetSettingString(const QString &section, const QString &name, const QString
     RegWriteString(section, name, value);
 }
 
+void SetSettingStrings(const QString &section, const QList<QPair<QString, QString>> &values)
+{
+    IniFile ini(IniFilePath());
+    if (ini.load()) {
+        for (const auto &[name, value] : values)
+            ini.setValue(section, name, EncodeIniValue(value));
+        ini.save();
+    }
+    auto s = openRoot(RegRoot::CurrentUser);
+    const int depth = enterSection(*s, section, true);
+    for (const auto &[name, value] : values) {
+        QString key = findKey(*s, name);
+        if (key.isEmpty())
+            key = escapeName(name);
+        s->setValue(key, value);
+    }
+    leave(*s, depth);
+    s->sync();
+    if (s->status() != QSettings::NoError)
+        reportWriteFailure(QStringLiteral("Can't open key. Software\\QOR\\") + section);
+}
+
 void SetSettingBool(const QString &section, const QString &name, bool value)
 {
     IniWriteBool(IniFilePath(), section, name, value);

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The settings store: the registry (HKCU and HKLM "Software\QOR\" followed by a section
@@ -51,6 +53,10 @@ int SettingInt(const QString &section, const QString &name, int defaultValue);
 void SetSettingString(const QString &section, const QString &name, const QString &value);
 void SetSettingBool(const QString &section, const QString &name, bool value);
 void SetSettingInt(const QString &section, const QString &name, int value);
+// Writes many values of one section as SetSettingString would, with one replacement of the
+// INI file and one pass over the registry (a section of options is written in one go).
+// Booleans and integers are given as SettingBoolText / decimal texts.
+void SetSettingStrings(const QString &section, const QList<QPair<QString, QString>> &values);
 
 // Where the registry of a root lives on this platform (a file path, or the native key).
 QString RegistryLocation(RegRoot root);

@@ -9,6 +9,7 @@
 #include "reference/banks.h"
 #include "reference/postalcodes.h"
 #include "reference/taxoffices.h"
+#include "printing/printstartup.h"
 #include "storage/databasestartup.h"
 #include "storage/storagestartup.h"
 
@@ -69,5 +70,6 @@ void RegisterCoreStartup(StartupSequence &sequence)
     RegisterTaxOfficeStartup(sequence);
     RegisterPostalCodeStartup(sequence);
     RegisterShellStartup(sequence);
+    RegisterPrintingStartup(sequence);
     RegisterDatabaseStartup(sequence);
 }

@@ -56,6 +56,8 @@ Engine &engine()
 
 PrintFrontend *g_frontend = nullptr;
 
+bool punchMarksOn();
+
 int right(const QRect &r) { return r.x() + r.width(); }
 int bottom(const QRect &r) { return r.y() + r.height(); }
 
@@ -88,7 +90,7 @@ void drawPunchMarks()
 {
     Engine &e = engine();
     QPainter *p = dpCanvas();
-    if (!p || !e.jobPunchMarks || !dpOptions().punchMarks)
+    if (!p || !e.jobPunchMarks || !punchMarksOn())
         return;
     const DpPage &g = e.page;
     const int x0 = dpMmXFromPaper(120);
@@ -117,49 +119,18 @@ QFont fontFor(const QFont *font, int fontSize)
     return f;
 }
 
-QString readFace(const QString &section, const QString &key, const QString &current)
-{
-    const QString name = SettingString(section, key, current).trimmed();
-    return name.isEmpty() ? current : SubstituteFace(name);
-}
-
-void readFont(const QString &section, const QString &name, QFont &font, int minSize = 4, int maxSize = 72)
-{
-    font.setFamily(readFace(section, name + QStringLiteral(".Name"), font.family()));
-    const int size = SettingInt(section, name + QStringLiteral(".Size"), font.pointSize());
-    if (size >= minSize && size <= maxSize)
-        font.setPointSize(size);
-}
-
-int margin(const QString &section, const QString &key, int def)
-{
-    const int v = SettingInt(section, key, def);
-    return v >= 0 && v <= 200 ? v : def;
-}
-
 DocumentPrintOptions loadOptions()
 {
     DocumentPrintOptions o;
-    const QString d = QStringLiteral("-Druki"), f = QStringLiteral("-Faktury");
-    o.margins = QMargins(margin(d, "LewyMargines", 25), margin(d, "GornyMargines", 25),
-                         margin(d, "PrawyMargines", 15), margin(d, "DolnyMargines", 15));
-    o.invoiceMargins = QMargins(margin(f, "LewyMarginesFaktury", 25), margin(f, "2GornyMarginesFaktury", 25),
-                                margin(f, "PrawyMarginesFaktury", 15), margin(f, "DolnyMarginesFaktury", 15));
-    o.punchMarks = SettingBool(d, QStringLiteral("Dziurki Dziurkacza"), true);
-    DocumentFonts &fo = o.fonts;
-    readFont(d, "TitleFont", fo.TitleFont);
-    readFont(d, "TextFont", fo.TextFont);
-    readFont(d, "OpisFont", fo.OpisFont);
-    readFont(d, "KopertaFont", fo.KopertaFont);
-    readFont(d, "OkienkoFont", fo.OkienkoFont);
-    readFont(d, "CzerwoneDruki", fo.CzerwoneDruki);
-    readFont(d, "CzerwoneDrukiOpis", fo.CzerwoneDrukiOpis);
-    fo.OpisFont.setItalic(SettingBool(d, QStringLiteral("OpisFontKursywa"), true));
-    readFont(f, "TitleFont", fo.FakturaTitleFont);
-    readFont(f, "TextFont", fo.FakturaTextFont);
-    readFont(f, "OpisFont", fo.FakturaOpisFont);
-    fo.FakturaOpisFont.setItalic(SettingBool(f, QStringLiteral("FakturyOpisFontKursywa"), true));
+    OpcjeDrukuWczytaj(o);
+    OpcjeFakturWczytaj(o);
     return o;
+}
+
+// Punch marks of the job's kind: invoices have their own switch.
+bool punchMarksOn()
+{
+    return dpInvoiceStyle ? dpOptions().invoicePunchMarks : dpOptions().punchMarks;
 }
 
 } // namespace
@@ -317,7 +288,7 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
     dpPreview = e.target->isPreview();
     dpPreviewOpen = dpPreview;
     dpPrintingToPrinter = !dpPreview;
-    const bool marks = punchMarks && dpOptions().punchMarks;
+    const bool marks = punchMarks && punchMarksOn();
     e.page = dpComputePage(e.target->dpiX(), e.target->dpiY(), e.target->paperSize(),
                            e.target->printableRect(), dpOptions(), invoiceStyle, useMarginSettings, marks);
     if (qGuiApp && !e.cursorSet) {
@@ -643,6 +614,11 @@ bool isCommand(const QString &line, const char *command)
 }
 
 } // namespace
+
+void dpImprint()
+{
+    drawImprint();
+}
 
 bool dpPrintText(const QString &title, const QString &text, const QFont *font, bool punchMarks, int startY,
                  int lineSpacing, int fontSize)

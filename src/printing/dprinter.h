@@ -1,5 +1,6 @@
 #pragma once
 #include "printing/documentfonts.h"
+#include "printing/printoptions.h"
 #include "printing/printtarget.h"
 
 #include <QBrush>
@@ -49,16 +50,11 @@ struct DpPage
 const DpPage &dpPage();
 
 // ---- print options the engine reads ----------------------------------------------------
-struct DocumentPrintOptions
-{
-    QMargins margins{25, 25, 15, 15};        // left, top, right, bottom, whole mm
-    QMargins invoiceMargins{25, 25, 15, 15};
-    bool punchMarks = true;                   // "Dziurki Dziurkacza"
-    DocumentFonts fonts = DefaultDocumentFonts();
-};
-// The options read from the settings sections "-Druki" and "-Faktury" on first use (the
-// defaults where keys are missing). Changes made here last for the run.
+// The engine reads its margins, punch-mark switches and fonts from the print options of the
+// run (printoptions.h), read from "-Druki" and "-Faktury" on first use and at start.
+using DocumentPrintOptions = PrintOptions;
 DocumentPrintOptions &dpOptions();
+// Replaces the options of the run with the defaults and reads both sections again.
 void dpReloadOptions();
 
 // Computes the margins and the text area for a page of the given output (see dpBeginDoc).
@@ -163,8 +159,10 @@ void dpDrawLabelValue(int *y, const QString &label, const QString &value, bool v
                       int labelPercent, const QRect &rect);
 // Measures mark-up on the current output (as dpDrawHtml would draw it).
 QSize dpMeasureHtml(const QString &text, const QRect &rect, const QFont *font = nullptr, int fontSize = -1);
-// The imprint under every printed document page.
+// The imprint under every printed document page: its text, and drawing it in the band under
+// the text area of the current page (once per page).
 QString dpImprintText();
+void dpImprint();
 
 // ---- drawing primitives (device units) --------------------------------------------------
 // Format flags of the text primitives (the values of the classic DrawText flags).

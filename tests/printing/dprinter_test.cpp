@@ -2,6 +2,7 @@
 #include "app/settings.h"
 #include "printing/dprinter.h"
 #include "printing/markup.h"
+#include "printing/pdfjobs.h"
 #include "printing/pdfreadback.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
@@ -10,41 +11,6 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Every job goes to one PDF file of the test's profile.
-struct PdfJobs
-{
-    TestProfile profile;
-    QString path = profile.root() + "wydruk.pdf";
-    PdfFileFrontend frontend{path};
-    PdfJobs()
-    {
-        dpReloadOptions();
-        dpKeepChoice = false;
-    }
-    // WELORAT_KEEP_PRINTS=<folder> keeps the last PDF of each test there, to look at.
-    ~PdfJobs()
-    {
-        const QString keep = qEnvironmentVariable("WELORAT_KEEP_PRINTS");
-        if (!keep.isEmpty() && QFile::exists(path)) {
-            const QString name = QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
-            QFile::remove(keep + "/" + name + ".pdf");
-            QFile::copy(path, keep + "/" + name + ".pdf");
-        }
-    }
-    PdfText text() const { return ReadPdfText(path); }
-};
-
-QString words(const PdfText &pdf, int page)
-{
-    QStringList out;
-    for (const PdfWord &w : pdf.onPage(page))
-        out << w.text;
-    return out.join(' ');
-}
-
-} // namespace
 
 TEST(DpGeometry, MarginsFollowBorderSettingsAndPunchMarks)
 {

@@ -15,6 +15,7 @@
 #include "app/ui/temain.h"
 #include "printing/ui/desktopprint.h"
 #include "reference/ui/referencewindows.h"
+#include "printing/ui/printingwindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -68,6 +69,7 @@ int RunDesktop(int argc, char **argv)
 
     BindShellWindows();
     BindReferenceWindows();
+    BindPrintingWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);

@@ -2,6 +2,9 @@
 
 #include "app/qorerror.h"
 #include "printing/ui/tedprinter.h"
+#include "printing/ui/teqorprinterdialog.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,10 +18,13 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-PrinterPrintTarget::PrinterPrintTarget(const QString &printerName) : m_printer(QPrinter::HighResolution)
+PrinterPrintTarget::PrinterPrintTarget(const QString &printerName, int copies, bool landscape)
+    : m_printer(QPrinter::HighResolution)
 {
     m_printer.setPrinterName(printerName);
     m_printer.setFullPage(false);
+    m_printer.setCopyCount(qMax(1, copies));
+    m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 PrinterPrintTarget::~PrinterPrintTarget()
@@ -97,67 +103,37 @@ PaperSetup PaperOfPrinter(const QString &printerName)
     return paper;
 }
 
-// ---------------------------------------------------------------------------------------
+namespace {
 
-QString TeWyborWydruku::pdfEntry()
+PaperSetup oriented(PaperSetup paper, bool landscape)
 {
-    return QStringLiteral("Plik PDF");
+    if (landscape && paper.paperMm.width() < paper.paperMm.height()) {
+        paper.paperMm.transpose();
+        paper.borderMm = QMarginsF(paper.borderMm.top(), paper.borderMm.right(), paper.borderMm.bottom(),
+                                   paper.borderMm.left());
+    }
+    return paper;
 }
 
-TeWyborWydruku::TeWyborWydruku(const QString &title, const QString &lastChoice, QWidget *parent)
-    : QDialog(parent)
-{
-    setWindowTitle(QStringLiteral("Drukowanie"));
-    auto *form = new QFormLayout;
-    auto *name = new QLabel(title.isEmpty() ? QStringLiteral("Wydruk z programu") : title);
-    name->setAutoFillBackground(true);
-    name->setStyleSheet(QStringLiteral("background: white; padding: 2px;"));
-    form->addRow(QStringLiteral("nazwa wydruku:"), name);
-    m_printers = new QComboBox;
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    m_printers->addItems(printers);
-    m_printers->addItem(pdfEntry());
-    int start = m_printers->findText(lastChoice);
-    if (start < 0)
-        start = qMax(0, m_printers->findText(QPrinterInfo::defaultPrinterName()));
-    m_printers->setCurrentIndex(start);
-    auto *label = new QLabel(QStringLiteral("&nazwa drukarki:"));
-    label->setBuddy(m_printers);
-    form->addRow(label, m_printers);
-
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *print = buttons->addButton(QStringLiteral("&Wydrukuj"), QDialogButtonBox::AcceptRole);
-    QPushButton *preview = buttons->addButton(QStringLiteral("&Podgląd..."), QDialogButtonBox::ActionRole);
-    buttons->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    print->setDefault(true);
-    connect(print, &QPushButton::clicked, this, [this] { m_choice = Print; accept(); });
-    connect(preview, &QPushButton::clicked, this, [this] { m_choice = Preview; accept(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_choice = Cancelled; reject(); });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-}
-
-QString TeWyborWydruku::printerName() const
-{
-    const QString t = m_printers->currentText();
-    return t == pdfEntry() ? QString() : t;
-}
+} // namespace
 
 std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutput(const QString &title, bool keepChoice)
 {
     if (keepChoice && !m_lastPrinter.isEmpty()) {
-        if (m_lastPrinter == TeWyborWydruku::pdfEntry())
-            return std::make_unique<PdfPrintTarget>(m_lastPdf);
-        return std::make_unique<PrinterPrintTarget>(m_lastPrinter);
+        if (m_lastPrinter == TeQorPrinterDialog::pdfEntry())
+            return std::make_unique<PdfPrintTarget>(m_lastPdf, oriented(PaperSetup(), m_lastLandscape));
+        return std::make_unique<PrinterPrintTarget>(m_lastPrinter, m_lastCopies, m_lastLandscape);
     }
-    TeWyborWydruku dialog(title, m_lastPrinter);
-    if (dialog.exec() != QDialog::Accepted || dialog.choice() == TeWyborWydruku::Cancelled)
+    TeQorPrinterDialog dialog(title, m_lastPrinter, false, QApplication::activeWindow());
+    dialog.activateWindow();
+    if (dialog.exec() != QDialog::Accepted || dialog.choice() == TeQorPrinterDialog::Cancelled)
         return nullptr;
     const QString printer = dialog.printerName();
-    if (dialog.choice() == TeWyborWydruku::Preview)
-        return std::make_unique<PreviewPrintTarget>(PaperOfPrinter(printer));
+    const bool landscape = dialog.landscape();
+    if (dialog.choice() == TeQorPrinterDialog::Preview)
+        return std::make_unique<PreviewPrintTarget>(oriented(PaperOfPrinter(printer), landscape));
+    m_lastCopies = dialog.copies();
+    m_lastLandscape = landscape;
     if (printer.isEmpty()) {
         const QString start = m_lastPdf.isEmpty()
                                   ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
@@ -167,12 +143,12 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutput(const QString &t
                                                           QStringLiteral("pdf: Dokumenty PDF (*.pdf)"));
         if (path.isEmpty())
             return nullptr;
-        m_lastPrinter = TeWyborWydruku::pdfEntry();
+        m_lastPrinter = TeQorPrinterDialog::pdfEntry();
         m_lastPdf = path;
-        return std::make_unique<PdfPrintTarget>(path);
+        return std::make_unique<PdfPrintTarget>(path, oriented(PaperSetup(), landscape));
     }
     m_lastPrinter = printer;
-    return std::make_unique<PrinterPrintTarget>(printer);
+    return std::make_unique<PrinterPrintTarget>(printer, m_lastCopies, landscape);
 }
 
 bool DesktopPrintFrontend::showPreview(PreviewPrintTarget &pages)

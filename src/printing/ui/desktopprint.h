@@ -6,15 +6,12 @@
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 // A real printer through Qt's printer support (CUPS on Linux, the spooler on Windows).
 class PrinterPrintTarget : public PrintTarget
 {
 public:
-    explicit PrinterPrintTarget(const QString &printerName);
+    explicit PrinterPrintTarget(const QString &printerName, int copies = 1, bool landscape = false);
     ~PrinterPrintTarget() override;
     QPrinter &printer() { return m_printer; }
 
@@ -42,26 +39,8 @@ private:
 // that shows what the printer would print.
 PaperSetup PaperOfPrinter(const QString &printerName);
 
-// The plain choice of output until the program's printer dialog takes its place: the title,
-// the printers and "Plik PDF", and the buttons "&Wydrukuj", "&Podgląd..." and "&Anuluj".
-class TeWyborWydruku : public QDialog
-{
-    Q_OBJECT
-public:
-    enum Choice { Cancelled, Print, Preview };
-    explicit TeWyborWydruku(const QString &title, const QString &lastChoice, QWidget *parent = nullptr);
-    Choice choice() const { return m_choice; }
-    // The chosen printer name, or empty for a PDF file.
-    QString printerName() const;
-    static QString pdfEntry();
-
-private:
-    QComboBox *m_printers;
-    Choice m_choice = Cancelled;
-};
-
-// The desktop front end: asks with TeWyborWydruku (a PDF file name through the save dialog)
-// and shows the preview in TeDPrinter.
+// The desktop front end: asks with the printer dialog TeQorPrinterDialog (a PDF file name
+// through the save dialog) and shows the preview in TeDPrinter.
 class DesktopPrintFrontend : public PrintFrontend
 {
 public:
@@ -71,4 +50,6 @@ public:
 private:
     QString m_lastPrinter; // empty: none chosen yet
     QString m_lastPdf;
+    int m_lastCopies = 1;
+    bool m_lastLandscape = false;
 };

@@ -1,0 +1,22 @@
+#include "printing/printstartup.h"
+
+#include "app/startup.h"
+#include "printing/dprinter.h"
+#include "printing/printoptions.h"
+
+#include <QGuiApplication>
+
+void RegisterPrintingStartup(StartupSequence &sequence)
+{
+    sequence.add({StartupStage::Folders, QStringLiteral("print options"),
+                  [](StartupContext &) {
+                      if (qGuiApp)
+                          dpReloadOptions();
+                  },
+                  [] {
+                      if (!qGuiApp)
+                          return;
+                      OpcjeDrukuZapisz();
+                      OpcjeFakturZapisz();
+                  }});
+}
