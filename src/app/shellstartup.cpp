@@ -6,10 +6,10 @@
 #include "app/privatefonts.h"
 #include "app/startup.h"
 #include "platform/singleinstance.h"
+#include "printing/printstartup.h"
 #include "reference/banks.h"
 #include "reference/postalcodes.h"
 #include "reference/taxoffices.h"
-#include "printing/printstartup.h"
 #include "storage/databasestartup.h"
 #include "storage/storagestartup.h"
 

@@ -159,8 +159,9 @@ TEST(DpTable, WrapsLongCellsAndBreaksPagesWithMarks)
         for (int i = 0; i < 70; ++i) {
             const QList<const PdfWord *> found = all(pdf, QStringLiteral("w%1").arg(i));
             ASSERT_EQ(found.size(), 1) << i;
-            if (found[0]->page == previousPage)
+            if (found[0]->page == previousPage) {
                 EXPECT_GT(found[0]->top, previousTop) << i;
+            }
             previousPage = found[0]->page;
             previousTop = found[0]->top;
         }
@@ -182,8 +183,9 @@ TEST(DpTable, WrapsLongCellsAndBreaksPagesWithMarks)
         EXPECT_NEAR(firstRowTop, pdf.find("Naglowek", 1)->top - 1.5, 0.3);
         // The header row is repeated on the next page only when asked.
         EXPECT_EQ(pdf.find("Naglowek", 2) != nullptr, repeat);
-        if (repeat)
+        if (repeat) {
             EXPECT_NEAR(pdf.find("Naglowek", 2)->top, firstRowTop, 0.2);
+        }
     }
 }
 
