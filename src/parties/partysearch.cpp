@@ -1,5 +1,7 @@
 #include "parties/partysearch.h"
 
+#include "parties/partyrecord.h"
+
 #include "app/messages.h"
 #include "app/qorerror.h"
 #include "rules/textutil.h"
@@ -11,50 +13,12 @@
 
 namespace {
 
-tQorItem *g_currentUser = nullptr;
-tQorItem *g_currentContractor = nullptr;
-
-// The party when it is still an item of the database's list.
-tQorItem *stillIn(int databaseId, tQorItem *party)
-{
-    tQorList *list = Database(databaseId);
-    if (!party || !list)
-        return nullptr;
-    return list->FirstThat(0, [party](QorPersistent *p) { return p == party; }) ? party : nullptr;
-}
-
 QList<tQorItem *> partiesOf(tQorList *list)
 {
-    QList<tQorItem *> parties;
-    if (list)
-        list->ForEach(0, [&parties](QorPersistent *p) {
-            if (auto *party = dynamic_cast<tQorItem *>(p))
-                parties << party;
-        });
-    return parties;
+    return PartiesOf(list);
 }
 
 } // namespace
-
-tQorItem *CurrentUser()
-{
-    return stillIn(db::Uzytkownicy, g_currentUser);
-}
-
-void SetCurrentUser(tQorItem *party)
-{
-    g_currentUser = party;
-}
-
-tQorItem *CurrentContractor()
-{
-    return stillIn(db::Kontrahenci, g_currentContractor);
-}
-
-void SetCurrentContractor(tQorItem *party)
-{
-    g_currentContractor = party;
-}
 
 QString PartyPickLine(const tQorItem &party)
 {

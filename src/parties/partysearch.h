@@ -2,17 +2,13 @@
 // Finding and picking parties in the users and contractors databases. The questions go
 // through the program's input box and pick dialog (messages.h), so the desktop shows its
 // dialogs and tests answer from a script.
+// The current user and contractor live in partyselection.h.
+#include "parties/partyselection.h"
+
 #include <QString>
 
 class tQorItem;
 class tQorList;
-
-// The current user and contractor of this run. A party that has left its list (deleted
-// there) is no longer current: the getters then return nullptr.
-tQorItem *CurrentUser();
-void SetCurrentUser(tQorItem *party);
-tQorItem *CurrentContractor();
-void SetCurrentContractor(tQorItem *party);
 
 // The line that stands for a party in a pick list: the values of its export text, empty
 // ones left out, as plain text safe inside mark-up.

@@ -75,7 +75,7 @@ bool tQorItem::SameAs(const TqorGenericItem *other) const
 {
     const auto *o = dynamic_cast<const tQorItem *>(other);
     return o && TqorGenericItem::SameAs(other)
-           && SameText(PartyExportString(Party, QLatin1Char('\t')), PartyExportString(o->Party, QLatin1Char('\t')))
+           && SameParty(Party, o->Party)
            && SameText(TaxBlock.tabText(), o->TaxBlock.tabText()) && ConstDiscount == o->ConstDiscount
            && ConstMargin == o->ConstMargin && PaymentDays == o->PaymentDays;
 }

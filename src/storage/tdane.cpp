@@ -1,5 +1,7 @@
 #include "storage/tdane.h"
 
+#include "rules/textutil.h"
+#include "storage/qoritems.h"
 #include "storage/qorstream.h"
 
 namespace {
@@ -27,11 +29,39 @@ const NamedField kExport[] = {
 };
 constexpr int kTabFields = 22;
 
-QString pair(const QString &a, const QString &b)
+// A value that goes into a joined string keeps its look but loses the "|" that would
+// split it: "|" becomes the broken bar (a Windows-1250 character).
+QString joinable(const QString &value)
 {
-    return a == b ? a : a + QLatin1Char('|') + b;
+    QString v = value;
+    v.replace(QLatin1Char('|'), QChar(0x00A6));
+    return v;
 }
 
+QString pair(const QString &a, const QString &b)
+{
+    return a == b ? joinable(a) : joinable(a) + QLatin1Char('|') + joinable(b);
+}
+
+// Passport and vehicle number are unrelated values sharing one string: both equal and
+// filled are written in full, so that reading never has to guess.
+QString passportPair(const QString &passport, const QString &vehicle)
+{
+    if (passport.isEmpty() && vehicle.isEmpty())
+        return QString();
+    return joinable(passport) + QLatin1Char('|') + joinable(vehicle);
+}
+
+// A string without "|" holds the passport only; an empty side stays empty.
+void splitPassport(const QString &text, QString &passport, QString &vehicle)
+{
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    passport = bar < 0 ? text : text.left(bar);
+    vehicle = bar < 0 ? QString() : text.mid(bar + 1);
+}
+
+// Address pairs: an empty side takes the other side (an empty shipping address is the
+// main address).
 void splitPair(const QString &text, QString &a, QString &b)
 {
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
@@ -73,9 +103,10 @@ void PartyStreamWrite(tQorStream &s, const TDane &d)
     s.WritePChar(d.NIP);
     s.WritePChar(d.Regon);
     s.WritePChar(d.PEsel);
-    s.WritePChar(pair(d.Paszport, d.samochod));
-    s.WritePChar(d.Dowod + QLatin1Char('|') + d.dowodWystawca + QLatin1Char('|') + d.dowodDataW);
-    s.WritePChar(d.email + QLatin1Char('|') + d.www);
+    s.WritePChar(passportPair(d.Paszport, d.samochod));
+    s.WritePChar(joinable(d.Dowod) + QLatin1Char('|') + joinable(d.dowodWystawca) + QLatin1Char('|')
+                 + joinable(d.dowodDataW));
+    s.WritePChar(joinable(d.email) + QLatin1Char('|') + joinable(d.www));
     s.WritePChar(d.telefon);
     s.WritePChar(d.faks);
     s.WritePChar(d.komorka);
@@ -95,7 +126,7 @@ void PartyStreamRead(tQorStream &s, TDane &d)
     d.NIP = s.ReadPChar();
     d.Regon = s.ReadPChar();
     d.PEsel = s.ReadPChar();
-    splitPair(s.ReadPChar(), d.Paszport, d.samochod);
+    splitPassport(s.ReadPChar(), d.Paszport, d.samochod);
     splitParts(s.ReadPChar(), {&d.Dowod, &d.dowodWystawca, &d.dowodDataW});
     splitParts(s.ReadPChar(), {&d.email, &d.www});
     d.telefon = s.ReadPChar();
@@ -105,7 +136,7 @@ void PartyStreamRead(tQorStream &s, TDane &d)
     if (d.Nazwa.isEmpty())
         d.Nazwa = d.Firma.isEmpty() ? d.ImieNazwisko : d.Firma;
     if (d.id.isEmpty())
-        d.id = d.Nazwa.trimmed().left(12);
+        d.id = Skroc(12, d.Nazwa.trimmed());
     if (d.ImieNazwisko.isEmpty() && d.Firma.isEmpty() && !d.Nazwa.isEmpty()) {
         if (d.Nazwa.count(QLatin1Char(' ')) == 1)
             d.ImieNazwisko = d.Nazwa;
@@ -130,11 +161,21 @@ QString PartyExportTitles(QChar sep)
     return line;
 }
 
+// A TAB or line break inside a value would shift the fields after it: it becomes a blank.
+static QString tabSafe(const QString &value)
+{
+    QString v = value;
+    for (QChar &c : v)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return v;
+}
+
 QString PartyTabText(const TDane &d)
 {
     QStringList parts;
     for (int i = 0; i < kTabFields; ++i)
-        parts << d.*(kExport[i].field);
+        parts << tabSafe(d.*(kExport[i].field));
     return parts.join(QLatin1Char('\t'));
 }
 
@@ -143,4 +184,20 @@ void SetPartyFromTabText(TDane &d, const QString &text)
     const QStringList parts = text.split(QLatin1Char('\t'));
     for (int i = 0; i < kTabFields; ++i)
         d.*(kExport[i].field) = i < parts.size() ? parts.at(i) : QString();
+}
+
+QStringList PartyExportValues(const TDane &d)
+{
+    QStringList values;
+    for (const NamedField &f : kExport)
+        values << d.*(f.field);
+    return values;
+}
+
+bool SameParty(const TDane &a, const TDane &b)
+{
+    for (const NamedField &f : kExport)
+        if (!SameText(a.*(f.field), b.*(f.field)))
+            return false;
+    return true;
 }

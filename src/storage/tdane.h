@@ -30,3 +30,9 @@ QString PartyExportTitles(QChar separator);
 // 22 fields separated by TAB (no trailing TAB), and back (missing fields empty).
 QString PartyTabText(const TDane &party);
 void SetPartyFromTabText(TDane &party, const QString &text);
+
+// The 25 values in export order (without separators).
+QStringList PartyExportValues(const TDane &party);
+// Every field equal, letter case aside. Fields are compared one by one, so a separator
+// inside a value never makes two different parties equal.
+bool SameParty(const TDane &a, const TDane &b);

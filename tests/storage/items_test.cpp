@@ -128,7 +128,7 @@ TEST_F(StorageTest, PartyFixUpsOnReading)
     TDane d;
     d.Nazwa = QStringLiteral("  Anna Nowak Spółka Jawna z o.o.");
     TDane out = roundTrip(d);
-    EXPECT_EQ(out.id, "Anna Nowak S"); // trimmed, 12 characters
+    EXPECT_EQ(out.id, QStringLiteral("Anna Nowak …")); // trimmed, shortened to 12 characters at a word
     EXPECT_EQ(out.Firma, d.Nazwa);     // not exactly one blank
     d = TDane();
     d.Nazwa = QStringLiteral("Anna Nowak");

@@ -1,5 +1,7 @@
 #include "app/ui/desktopstartup.h"
 
+#include "parties/ui/partywindows.h"
+
 #include "app/answerfile.h"
 #include "app/application.h"
 #include "app/messages.h"
@@ -70,6 +72,7 @@ int RunDesktop(int argc, char **argv)
     BindShellWindows();
     BindReferenceWindows();
     BindPrintingWindows();
+    BindPartyWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);

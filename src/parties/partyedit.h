@@ -1,0 +1,56 @@
+#pragma once
+// The rules behind the party editor's fields: identifier checks as the editor shows them,
+// the bank recognised from an account, the town for a postal code, letter case, address
+// checks, the group history. The tax office directory and the postal-code directory
+// install their look-ups here; until they do, the editor names no office and fills no town.
+#include "storage/tdane.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The name of the tax office that serves a NIP (digits only), or empty when unknown.
+using UrzadDlaNipuLookup = std::function<QString(const QString &nip)>;
+void UstawUrzadDlaNipu(UrzadDlaNipuLookup lookup);
+// The town of a postal code ("00-950"), or empty when unknown.
+using MiastoDlaKoduLookup = std::function<QString(const QString &code)>;
+void UstawMiastoDlaKodu(MiastoDlaKoduLookup lookup);
+QString MiastoDlaKodu(const QString &code);
+
+// How the editor shows a NIP: `ok` false turns the field yellow; `label` is the office's
+// name for a valid number (when known), "BŁĘDNY NIP" for an invalid one, empty otherwise.
+struct NipWEdycji
+{
+    bool ok = true;
+    QString label;
+};
+NipWEdycji SprawdzNipWEdycji(const QString &text);
+// An empty REGON (PESEL) is fine; a filled one must pass its check.
+bool RegonWEdycjiPoprawny(const QString &text);
+bool PeselWEdycjiPoprawny(const QString &text);
+
+// The bank name for an account, or empty when the bank directory does not know it (the
+// directory's markers "» nie rozpoznany bank", "» brak bazy banków" and "-" are never a
+// bank's name).
+QString RozpoznanyBank(const QString &account);
+// The directory's explanation when it recognises no bank ("» nie rozpoznany bank"...),
+// empty for an empty account or a recognised one.
+QString UwagaOBanku(const QString &account);
+// True for a directory marker that must never be stored as a bank's name.
+bool JestZnacznikiemBanku(const QString &text);
+
+// "Ustaw litery po ludzku": every single-line field without "@" in proper case.
+void UstawLiteryPoLudzku(TDane &party);
+// True when name, first name and surname, firm, address, postal code and town are empty.
+bool BrakWaznychDanych(const TDane &party);
+// The checks behind the e-mail and WWW buttons.
+bool PoprawnyAdresEmail(const QString &text);
+bool PoprawnyAdresWww(const QString &text);
+// The address the WWW button opens ("http://" added when no scheme is given).
+QString AdresWwwDoOtwarcia(const QString &text);
+
+// The group history ("qor.history" in the configuration folder, section "Grupa"): the most
+// recent first, at most 100 entries.
+QStringList HistoriaGrup();
+void DodajDoHistoriiGrup(const QString &group);
