@@ -3,6 +3,7 @@
 #include "app/inifile.h"
 #include "app/paths.h"
 #include "reference/banks.h"
+#include "reference/taxoffices.h"
 #include "rules/identifiers.h"
 #include "rules/textutil.h"
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-UrzadDlaNipuLookup g_urzad;
-MiastoDlaKoduLookup g_miasto;
 constexpr int kHistoryMax = 100;
 
 QString historyPath()
@@ -22,21 +21,6 @@ QString historyPath()
 
 } // namespace
 
-void UstawUrzadDlaNipu(UrzadDlaNipuLookup lookup)
-{
-    g_urzad = std::move(lookup);
-}
-
-void UstawMiastoDlaKodu(MiastoDlaKoduLookup lookup)
-{
-    g_miasto = std::move(lookup);
-}
-
-QString MiastoDlaKodu(const QString &code)
-{
-    return g_miasto ? g_miasto(code) : QString();
-}
-
 NipWEdycji SprawdzNipWEdycji(const QString &text)
 {
     const QString digits = TylkoCyfry(text);
@@ -44,7 +28,7 @@ NipWEdycji SprawdzNipWEdycji(const QString &text)
         return {};
     if (!SprawdzNip(digits))
         return {false, QStringLiteral("BŁĘDNY NIP")};
-    return {true, g_urzad ? g_urzad(digits) : QString()};
+    return {true, NazwaUrzeduDlaNipu(digits)};
 }
 
 bool RegonWEdycjiPoprawny(const QString &text)

@@ -1,25 +1,16 @@
 #pragma once
-// The rules behind the party editor's fields: identifier checks as the editor shows them,
-// the bank recognised from an account, the town for a postal code, letter case, address
-// checks, the group history. The tax office directory and the postal-code directory
-// install their look-ups here; until they do, the editor names no office and fills no town.
+// The rules behind the party editor's fields: identifier checks as the editor shows them
+// (with the serving tax office for a valid NIP), the bank recognised from an account, letter
+// case, address checks, the group history. The town for a postal code is `MiastoDlaKodu`
+// of the postal-code directory.
 #include "storage/tdane.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-// The name of the tax office that serves a NIP (digits only), or empty when unknown.
-using UrzadDlaNipuLookup = std::function<QString(const QString &nip)>;
-void UstawUrzadDlaNipu(UrzadDlaNipuLookup lookup);
-// The town of a postal code ("00-950"), or empty when unknown.
-using MiastoDlaKoduLookup = std::function<QString(const QString &code)>;
-void UstawMiastoDlaKodu(MiastoDlaKoduLookup lookup);
-QString MiastoDlaKodu(const QString &code);
 
 // How the editor shows a NIP: `ok` false turns the field yellow; `label` is the office's
-// name for a valid number (when known), "BŁĘDNY NIP" for an invalid one, empty otherwise.
+// name and town for a valid number (when the directory knows one), "BŁĘDNY NIP" for an invalid one, empty otherwise.
 struct NipWEdycji
 {
     bool ok = true;

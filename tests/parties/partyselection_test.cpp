@@ -131,9 +131,6 @@ TEST_F(PartySelectionTest, EditorChecksAndBankNames)
         EXPECT_EQ(r.ok, c.ok) << c.nip;
         EXPECT_EQ(r.label, QString::fromUtf8(c.label)) << c.nip;
     }
-    UstawUrzadDlaNipu([](const QString &nip) { return nip == "1234563218" ? QString("US Warszawa") : QString(); });
-    EXPECT_EQ(SprawdzNipWEdycji("123-456-32-18").label, "US Warszawa");
-    UstawUrzadDlaNipu({});
 
     // Markers of the bank directory are never a bank name.
     EXPECT_TRUE(JestZnacznikiemBanku("» nie rozpoznany bank"));

@@ -54,8 +54,9 @@ TEST_F(PartyWindowsTest, EditorChecksIdentifiersAsTheyAreTypedAndWritesBackOnlyO
         QTest::keyClick(e, Qt::Key_Delete);
         TypeText(e, QString::fromUtf8(c.typed));
         EXPECT_EQ(isYellow(e), c.yellow) << c.typed;
-        if (c.label)
+        if (c.label) {
             EXPECT_EQ(window.nipLabel()->text(), QString::fromUtf8(c.label)) << c.typed;
+        }
     }
     // Typing the firm names the party; Enter moves to the next field.
     QLineEdit *firma = window.field(&TDane::Firma);

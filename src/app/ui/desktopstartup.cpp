@@ -1,7 +1,5 @@
 #include "app/ui/desktopstartup.h"
 
-#include "parties/ui/partywindows.h"
-
 #include "app/answerfile.h"
 #include "app/application.h"
 #include "app/messages.h"
@@ -15,9 +13,10 @@
 #include "app/ui/shellwindows.h"
 #include "app/ui/statuswindow.h"
 #include "app/ui/temain.h"
+#include "parties/ui/partywindows.h"
 #include "printing/ui/desktopprint.h"
-#include "reference/ui/referencewindows.h"
 #include "printing/ui/printingwindows.h"
+#include "reference/ui/referencewindows.h"
 
 #include <QApplication>
 #include <QTimer>

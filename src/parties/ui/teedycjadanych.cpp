@@ -6,6 +6,7 @@
 #include "app/ui/qorwizard.h"
 #include "parties/partyedit.h"
 #include "parties/partyselection.h"
+#include "reference/postalcodes.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"
