@@ -1,0 +1,56 @@
+#include "printing/slipdispatch.h"
+
+#include "app/messages.h"
+#include "printing/dprinter.h"
+#include "printing/slips.h"
+
+namespace {
+
+// The documents of the kinds whose layouts are not part of this version yet.
+QString dokumentRodzaju(int rodzaj)
+{
+    switch (rodzaj) {
+    case 0: return QStringLiteral("polecenia przelewu na czystej kartce (czerwone tło)");
+    case 1: return QStringLiteral("klasycznego polecenia przelewu");
+    case 2: return QStringLiteral("bankowego dowodu wpłaty");
+    case 4: return QStringLiteral("pocztowego dowodu wpłaty");
+    case 6: return QStringLiteral("zbiorczego polecenia przelewu");
+    case 7: return QStringLiteral("dowodu KP");
+    case 8: return QStringLiteral("dowodu KW");
+    case 11: case 12: return QStringLiteral("bankowej noty memoriałowej");
+    case 22: return QStringLiteral("polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
+    case 30: case 31: return QStringLiteral("przelewu zagranicznego");
+    case 32: return QStringLiteral("zlecenia wypłaty z rachunku");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+bool RodzajDrukowany(int rodzaj)
+{
+    return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+}
+
+bool DrukujPrzelew(const ZlecenieZaplaty &z)
+{
+    dpCheckIdle();
+    switch (z.rodzaj) {
+    case 26: case 27: case 28:
+        return DrukujNaFormularzu(z);
+    case 29:
+        return DrukujCzerwonyPrzelew(z);
+    case 5:
+        Inform(QStringLiteral("Nie umiem jeszcze drukować przekazu pocztowego!"));
+        return false;
+    default:
+        break;
+    }
+    const QString dokument = dokumentRodzaju(z.rodzaj);
+    if (!dokument.isEmpty())
+        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze %1 (rodzaj %2).\nWybierz inny wzór druku, "
+                              "np. wpłatę na czystej kartce z czerwonym drukiem albo formularz z nadrukiem.")
+                   .arg(dokument)
+                   .arg(z.rodzaj));
+    return false;
+}
