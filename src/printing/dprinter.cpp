@@ -284,9 +284,18 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
     dpInvoiceStyle = invoiceStyle;
     dpUseMarginSettings = useMarginSettings;
     dpPunchMarks = punchMarks;
-    if (!g_frontend)
+    if (!g_frontend) {
+        dpOrientacja = DpOrientacja::Dowolna;
         StopWith(QStringLiteral("Drukowanie nie jest dostępne w tym programie."));
-    std::unique_ptr<PrintTarget> target = g_frontend->chooseOutput(title, dpKeepChoice);
+    }
+    std::unique_ptr<PrintTarget> target;
+    try {
+        target = g_frontend->chooseOutput(title, dpKeepChoice);
+    } catch (...) {
+        dpOrientacja = DpOrientacja::Dowolna;
+        throw;
+    }
+    dpOrientacja = DpOrientacja::Dowolna; // taken by this job's output
     if (!target)
         StopWith(QStringLiteral("Przerwano drukowanie."));
     target->begin(title); // raises when the output cannot be opened
