@@ -266,3 +266,101 @@ TEST(DrukujPrzelew, KindsNotYetDrawnSayTheyCannotBePrinted)
     }
     EXPECT_EQ(dpOrientacja, DpOrientacja::Dowolna);
 }
+
+// The fills of the pre-printed forms: every full part's fields where the form has its
+// boxes, moved by the part's own calibration offset.
+TEST(FormularzZNadrukiem, FullPartsLandInTheirBoxesWithCalibration)
+{
+    using F = FormularzKalibracji;
+    using C = CzescFormularza;
+    struct Part { double left, top; C czesc; };
+    struct Case {
+        const char *what; int kind; F form; bool cash; bool offsets; QString odbiorca; QString naDruku;
+        QList<Part> parts; double width;
+    };
+    const QString nrbNaDruku = QStringLiteral("69 1010 0071 2222 5253 0006 6500");
+    const QList<Part> o2 = {{61, 86, C::PG}, {61, 192, C::PD}};
+    const QList<Part> o4 = {{3, 0, C::LG}, {3, 104, C::LD}, {152, 0, C::PG}, {152, 104, C::PD}};
+    const QList<Part> skladanka = {{5, 0, C::Calosc}};
+    const Case cases[] = {
+        {"O2 transfer", 26, F::OgolneSkrocone, false, false, kNrb, nrbNaDruku, o2, 210},
+        {"O2 cash, offsets", 26, F::OgolneSkrocone, true, true, kNrb, nrbNaDruku, o2, 210},
+        {"O4 transfer, offsets", 27, F::OgolnePelne, false, true, kNrb, nrbNaDruku, o4, 297},
+        {"O4 old-style account", 27, F::OgolnePelne, false, false, kStare, QStringLiteral("1010 1140 6666 2223"), o4, 297},
+        {"continuous, cash, offsets", 28, F::Samokopiujace, true, true, kNrb, nrbNaDruku, skladanka, 210},
+    };
+    for (const Case &c : cases) {
+        PdfJobs jobs;
+        dpCashPayment = c.cash;
+        int n = 0;
+        if (c.offsets)
+            for (const Part &p : c.parts)
+                dpOptions().przesuniecie(c.form, p.czesc) = Przesuniecie{25 + 10 * n++, -15 + 7 * n};
+        const ZlecenieZaplaty z = zlecenie(c.kind, c.odbiorca, kNrb);
+        ASSERT_TRUE(DrukujPrzelew(z)) << c.what;
+        dpCashPayment = false;
+        const PdfText pdf = jobs.text();
+        ASSERT_EQ(pdf.pages.size(), 1) << c.what;
+        EXPECT_NEAR(pdf.pages.first().width(), c.width, 0.5) << c.what;
+        for (const Part &p : c.parts) {
+            const Przesuniecie o = dpOptions().przesuniecie(c.form, p.czesc);
+            pelnaCzesc(pdf, 1, p.left + o.x / 10.0, p.top + o.y / 10.0, z, c.cash, c.naDruku, nrbNaDruku,
+                       std::string(c.what) + " part at " + std::to_string(p.left) + "," + std::to_string(p.top));
+        }
+    }
+}
+
+TEST(FormularzZNadrukiem, AccountRulesTransferMarkAndMarkers)
+{
+    PdfJobs jobs;
+    dpOptions().KontoPoStaremuDzielone = true;
+    dpOptions().DrukujX = true;
+    dpOptions().DrukujZnaczniki = true;
+    ZlecenieZaplaty z = zlecenie(28, kNrb, kNieDzieli);
+    ASSERT_TRUE(DrukujPrzelew(z));
+    PdfText pdf = jobs.text();
+    const double x0 = 12, x1 = 148;
+    // Split into the three per-cell fields of the old form.
+    komorki(pdf, 1, "69", x0, 21, x0 + 10, 2, "check digits");
+    komorki(pdf, 1, "10100071", x0 + 10, 21, x0 + 50, 8, "sort code");
+    komorki(pdf, 1, "2222525300066500", x0 + 50, 21, x1, 17, "account part");
+    // A payer account that does not split: as typed, from 10 mm in.
+    EXPECT_EQ(tekstPola(pdf, 1, x0 + 10, 38, x1), kNieDzieli);
+    // "X " marks a transfer in the first of the two cells.
+    komorki(pdf, 1, "X", x0 + 40, 29.5, x0 + 45, 1, "transfer mark");
+    // Markers only on parts that carry them: none on the continuous slip.
+    const QImage img = RenderPdfPage(jobs.path, 1, 254);
+    EXPECT_EQ(img.pixelColor(int((5 + 4.2 + 4) * 10), int(3 * 10)).rgb(), QColor(Qt::white).rgb());
+
+    dpCashPayment = true;
+    ASSERT_TRUE(DrukujPrzelew(zlecenie(26)));
+    dpCashPayment = false;
+    pdf = jobs.text();
+    komorki(pdf, 1, "X", 68 + 45, 86 + 29.5, 68 + 50, 1, "cash mark in the second cell");
+    // The O2 full parts carry the L-shaped markers (0.4 mm pen): the top-left one's legs.
+    const QImage o2 = RenderPdfPage(jobs.path, 1, 254);
+    const auto dark = [&](double x, double y) { return o2.pixelColor(int(x * 10), int(y * 10)).lightness() < 100; };
+    for (double top : {86.0, 192.0}) {
+        EXPECT_TRUE(dark(61 + 4.2 + 4, top + 3)) << top;
+        EXPECT_TRUE(dark(61 + 4.2, top + 3 + 4)) << top;
+        EXPECT_TRUE(dark(61 + 143.2 - 4, top + 3)) << top;
+        EXPECT_TRUE(dark(61 + 4.2 + 4, top + 79)) << top;
+    }
+    // The short confirmations: the recipient's account in two lines, the title under the payer.
+    EXPECT_EQ(tekstPola(pdf, 1, 10, 86 + 4, 55), "6910100071");
+    EXPECT_EQ(tekstPola(pdf, 1, 10, 191 + 12.5, 55), "2222525300066500");
+}
+
+TEST(FormularzZNadrukiem, O4MarkersOnlyOnTheLowerParts)
+{
+    PdfJobs jobs;
+    dpOptions().DrukujZnaczniki = true;
+    ASSERT_TRUE(DrukujPrzelew(zlecenie(27)));
+    const QImage img = RenderPdfPage(jobs.path, 1, 254);
+    const auto dark = [&](double x, double y) { return img.pixelColor(int(x * 10), int(y * 10)).lightness() < 100; };
+    for (double left : {3.0, 152.0}) {
+        EXPECT_FALSE(dark(left + 4.2 + 4, 0 + 3)) << left;
+        EXPECT_TRUE(dark(left + 4.2 + 4, 104 + 3)) << left;
+        EXPECT_TRUE(dark(left + 4.2, 104 + 79 - 4)) << left;
+    }
+}
