@@ -54,3 +54,25 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
                    .arg(z.rodzaj));
     return false;
 }
+
+bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
+{
+    const ZlecenieZaplaty z = rekord.zlecenie();
+    bool printed = false;
+    switch (z.rodzaj) {
+    case 36: case 37: case 40:
+        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze przelewów podatkowych z dziennika (rodzaj %1).")
+                   .arg(z.rodzaj));
+        return false;
+    case 3: case 9: case 13: case 25:
+        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłat ZUS z dziennika (rodzaj %1).").arg(z.rodzaj));
+        return false;
+    default:
+        printed = DrukujPrzelew(z);
+        break;
+    }
+    if (!printed || !dpPrinted || dpPreview)
+        return false;
+    rekord.dodajKopieDoDziennika();
+    return true;
+}

@@ -364,3 +364,44 @@ TEST(FormularzZNadrukiem, O4MarkersOnlyOnTheLowerParts)
         EXPECT_TRUE(dark(left + 4.2, 104 + 79 - 4)) << left;
     }
 }
+
+namespace {
+
+// A journal record as the reprint sees it: counts the copies it files.
+struct Rekord : RekordDoPrzedruku
+{
+    ZlecenieZaplaty z;
+    mutable int kopie = 0;
+    ZlecenieZaplaty zlecenie() const override { return z; }
+    void dodajKopieDoDziennika() const override { ++kopie; }
+};
+
+} // namespace
+
+TEST(DrukujZDziennika, FilesACopyOnlyWhenReallyPrinted)
+{
+    PdfJobs jobs;
+    Rekord r;
+    r.z = zlecenie(29);
+    EXPECT_TRUE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 1);
+    EXPECT_EQ(tekstPola(jobs.text(), 1, 9.25, 5, 139.25), bezSpacji(r.z.odbiorca.Nazwa.toUpper()));
+
+    jobs.frontend.setPreview(true);
+    EXPECT_FALSE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 1);
+    jobs.frontend.setPreview(false);
+
+    jobs.frontend.setCancel(true);
+    EXPECT_THROW(DrukujZDziennika(r), QorError);
+    EXPECT_EQ(r.kopie, 1);
+    jobs.frontend.setCancel(false);
+
+    ScriptedMessages messages;
+    messages.expect("przelewów podatkowych").expect("wpłat ZUS");
+    r.z.rodzaj = 40;
+    EXPECT_FALSE(DrukujZDziennika(r));
+    r.z.rodzaj = 3;
+    EXPECT_FALSE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 1);
+}
