@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 int mmX(double mm) { return dpMmX(int(std::lround(mm * 10))); }

@@ -200,18 +200,20 @@ TEST(CzerwonyPrzelew, FieldsInTheirCellsInEveryQuarter)
             }
             komorki(pdf, 1, "PLN", f + 55, row(3), f + 70, 3, what);
             EXPECT_EQ(tekstPola(pdf, 1, f + 75, row(3), r), "1234,50") << what;
-            if (c.cash)
+            if (c.cash) {
                 EXPECT_EQ(tekstPola(pdf, 1, f, row(4), r), bezSpacji(KwotaCyframiSlownie(z.kwota, false).toUpper())) << what;
-            else
+            } else {
                 komorki(pdf, 1, "10100071", f + 10, row(4), f + 50, 8, what);
+            }
             EXPECT_EQ(tekstPola(pdf, 1, f, row(5), r), "JANKOWALSKI") << what;
             EXPECT_EQ(tekstPola(pdf, 1, f, row(6), r), bezSpacji(QStringLiteral("UL. DŁUGA 5/7, 00-950 GDAŃSK"))) << what;
             EXPECT_EQ(tekstPola(pdf, 1, f, row(7), r), "PODATEKVATZALISTOPAD") << what;
             EXPECT_EQ(tekstPola(pdf, 1, f, part.top + 86, part.left + 90), "5-03-2026") << what;
         }
         // The right column stays empty with Elixir.
-        if (c.elixir)
+        if (c.elixir) {
             EXPECT_EQ(tekstPola(pdf, 1, 150, 0, 297), QString()) << c.what;
+        }
     }
 }
 
@@ -404,4 +406,23 @@ TEST(DrukujZDziennika, FilesACopyOnlyWhenReallyPrinted)
     r.z.rodzaj = 3;
     EXPECT_FALSE(DrukujZDziennika(r));
     EXPECT_EQ(r.kopie, 1);
+}
+
+TEST(FormularzZNadrukiem, O2ExtraTextAboveTheSlipsBottomAligned)
+{
+    PdfJobs jobs;
+    dpOptions().przesuniecie(FormularzKalibracji::OgolneSkrocone, CzescFormularza::LG) = Przesuniecie{20, 30};
+    ZlecenieZaplaty z = zlecenie(26);
+    z.dodatkowyTekst = QStringLiteral("Pan<br>Adresat Dodatkowy");
+    ASSERT_TRUE(DrukujPrzelew(z));
+    const PdfText pdf = jobs.text();
+    const PdfWord *last = pdf.find("Dodatkowy");
+    const PdfWord *first = pdf.find("Pan");
+    ASSERT_TRUE(last && first);
+    // The box runs from 10 mm to 64 mm down, moved by the left upper offset (2 mm, 3 mm).
+    EXPECT_NEAR(first->left, 12, 1.0);
+    EXPECT_GT(first->top, 13 - 0.5);
+    EXPECT_LE(last->bottom, 67 + 0.5);
+    EXPECT_GT(last->bottom, 67 - 3.0); // aligned to the bottom of the box
+    EXPECT_LT(first->top, last->top);
 }
