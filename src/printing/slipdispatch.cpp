@@ -1,6 +1,7 @@
 #include "printing/slipdispatch.h"
 
 #include "app/messages.h"
+#include "app/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/slips.h"
 
@@ -25,6 +26,18 @@ QString dokumentRodzaju(int rodzaj)
     }
 }
 
+// An account that cannot be split is no valid account: the bank will refuse the slip. The user
+// decides before anything is printed.
+void sprawdzKonto(const QString &account)
+{
+    if (account.trimmed().isEmpty() || KontoDoDruku(account).dzieli)
+        return;
+    if (AskDetailed(QStringLiteral("Podany numer konta nie jest prawidłowy, nie może zostać użyty. Przerwać?"),
+                    account + QStringLiteral("\nMożesz kontynuować na własną odpowiedzialność, ale takie zlecenie "
+                                             "płatnicze i tak zostanie odrzucone.")))
+        StopWith(QStringLiteral("Przerwano."));
+}
+
 } // namespace
 
 bool RodzajDrukowany(int rodzaj)
@@ -35,6 +48,11 @@ bool RodzajDrukowany(int rodzaj)
 bool DrukujPrzelew(const ZlecenieZaplaty &z)
 {
     dpCheckIdle();
+    if (RodzajDrukowany(z.rodzaj)) {
+        sprawdzKonto(z.odbiorca.Konto);
+        if (!dpCashPayment)
+            sprawdzKonto(z.platnik.Konto);
+    }
     switch (z.rodzaj) {
     case 26: case 27: case 28:
         return DrukujNaFormularzu(z);

@@ -4,7 +4,8 @@
 // The slip dispatcher: prints a payment order with the layout of its kind code. True when
 // the document really went to the printer (false after a preview, for a kind that is not
 // printed, or when the layout could not be drawn). A cancelled printer dialog raises
-// "Przerwano drukowanie.".
+// "Przerwano drukowanie.". An account that does not split (the recipient's, and the payer's
+// on a transfer) asks first whether to stop; stopping raises "Przerwano.".
 bool DrukujPrzelew(const ZlecenieZaplaty &z);
 
 // Whether the kind code has a layout in this version of the program.

@@ -62,6 +62,7 @@ TEST(CliPrintSlip, BadInputIsRefusedWithAPolishMessage)
         {{"--kind", "29", "--pdf", pdf, "--colour"}, 2, "Nieznany argument: --colour"},
         {{"--kind", "1", "--pdf", pdf}, 1, "nie drukuje jeszcze klasycznego polecenia przelewu"},
         {{"--kind", "99", "--pdf", pdf}, 1, "Nie wydrukowano"},
+        {{"--kind", "28", "--pdf", pdf, "--recipient-account", "12345-ABC"}, 1, "Przerwano."},
     };
     for (const Case &c : cases) {
         const Result r = run(c.args);

@@ -170,6 +170,9 @@ TEST(CzerwonyPrzelew, FieldsInTheirCellsInEveryQuarter)
         dpOptions().Elixir = c.elixir;
         dpCashPayment = c.cash;
         ZlecenieZaplaty z = zlecenie(29, c.konto, kNrb);
+        ScriptedMessages messages;
+        if (c.konto == kNieDzieli)
+            messages.expect("Podany numer konta nie jest prawidłowy", MessageResult::Cancel); // print it anyway
         ASSERT_TRUE(DrukujPrzelew(z)) << c.what;
         dpCashPayment = false;
         const PdfText pdf = jobs.text();
@@ -319,6 +322,15 @@ TEST(FormularzZNadrukiem, AccountRulesTransferMarkAndMarkers)
     dpOptions().DrukujX = true;
     dpOptions().DrukujZnaczniki = true;
     ZlecenieZaplaty z = zlecenie(28, kNrb, kNieDzieli);
+    {
+        // Asked first: stopping prints nothing.
+        ScriptedMessages messages;
+        messages.expect("Podany numer konta nie jest prawidłowy", MessageResult::Ok);
+        EXPECT_THROW(DrukujPrzelew(z), QorError);
+        EXPECT_FALSE(QFile::exists(jobs.path));
+    }
+    ScriptedMessages messages;
+    messages.expect("Podany numer konta nie jest prawidłowy", MessageResult::Cancel);
     ASSERT_TRUE(DrukujPrzelew(z));
     PdfText pdf = jobs.text();
     const double x0 = 12, x1 = 148;
