@@ -41,8 +41,12 @@ void dpCells(QPainter *canvas, const QRect &rect, const QFont &font, bool wholeT
 
     const QString t = options.has(opwWielkieLitery) || dpOptions().CzerwoneWielkieLitery ? text.toUpper() : text;
     QFont f = font;
-    if (fontScale != 1.0 && f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * fontScale);
+    if (fontScale > 0 && fontScale != 1.0) {
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * fontScale);
+        else if (f.pixelSize() > 0)
+            f.setPixelSize(qMax(1, int(std::lround(f.pixelSize() * fontScale))));
+    }
     QFont bold = f;
     bold.setBold(true);
 

@@ -156,12 +156,13 @@ TEST(DpCells, TextInCellsPlaceholdersPlainModeAndGrowth)
         texts << w.text;
     EXPECT_EQ(texts.join(' '), "zł zł zł 1 , 2 gr");
     for (const PdfWord &w : inRow(20)) {
-        if (w.text == ",")
-            EXPECT_NEAR(centre(w), 60, 0.7);  // on the edge between the last Z and the first G
-        if (w.text == "1")
+        if (w.text == ",") {
+            EXPECT_NEAR(centre(w), 60, 0.7); // on the edge between the last Z and the first G
+        } else if (w.text == "1") {
             EXPECT_NEAR(centre(w), 55, 0.5);
-        if (w.text == "gr")
+        } else if (w.text == "gr") {
             EXPECT_NEAR(centre(w), 75, 0.5);
+        }
     }
 
     const QList<PdfWord> account = inRow(40);
@@ -186,4 +187,31 @@ TEST(DpCells, TextInCellsPlaceholdersPlainModeAndGrowth)
     const PdfWord *last = pdf.find("4");
     ASSERT_NE(last, nullptr);
     EXPECT_NEAR(centre(*last), 10 + 29.5 * 4.5, 0.5);
+}
+
+TEST(DpCells, FontScaleAndAtLeastOneCell)
+{
+    // The height of the dark glyph pixels of "W" drawn with the scale.
+    const auto glyphHeight = [](double scale, int count) {
+        QImage img(300, 140, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(20);
+        p.setPen(Qt::black);
+        dpCells(&p, QRect(20, 20, 100, 100), f, false, true, {}, QString(), "W", kLine, Qt::white, count, scale, 100);
+        p.end();
+        int top = 1000, bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 100) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+        return bottom - top;
+    };
+    const int normal = glyphHeight(1.0, 1);
+    EXPECT_GT(normal, 10);
+    EXPECT_NEAR(glyphHeight(2.0, 1), 2 * normal, 3);
+    EXPECT_EQ(glyphHeight(1.0, 0), normal); // no cells still means one cell
 }
