@@ -164,6 +164,7 @@ TEST(CzerwonyPrzelew, FieldsInTheirCellsInEveryQuarter)
         {"transfer, 26-digit account", false, false, kNrb},
         {"cash payment, Elixir", true, true, kNrb},
         {"account that does not split", false, false, kNieDzieli},
+        {"old-style account", false, false, kStare},
     };
     for (const Case &c : cases) {
         PdfJobs jobs;
@@ -198,6 +199,10 @@ TEST(CzerwonyPrzelew, FieldsInTheirCellsInEveryQuarter)
                 komorki(pdf, 1, "69", f, row(2), f + 10, 2, what);
                 komorki(pdf, 1, "10100071", f + 10, row(2), f + 50, 8, what);
                 komorki(pdf, 1, "2222525300066500", f + 50, row(2), r, 17, what);
+            } else if (c.konto == kStare) {
+                komorki(pdf, 1, "", f, row(2), f + 10, 2, what); // no check digits
+                komorki(pdf, 1, "10101140", f + 10, row(2), f + 50, 8, what);
+                komorki(pdf, 1, "66662223", f + 50, row(2), r, 17, what);
             } else {
                 EXPECT_EQ(tekstPola(pdf, 1, f, row(2), r), kNieDzieli) << what;
             }
