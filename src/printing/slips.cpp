@@ -127,7 +127,11 @@ void krotkiePotwierdzenie(const ZlecenieZaplaty &z, int left, int top, int right
     const KontoNaDruku k = KontoDoDruku(z.odbiorca.Konto);
     const QString pierwsza = k.dzieli ? (k.kontrolne + u' ' + k.bank).trimmed() : k.jakWpisane;
     dpDataField(left, y(4.0), right, {}, line, true, font, 54, QString(), pierwsza);
-    dpDataField(left, y(12.5), right, {}, line, true, font, 54, QString(), k.dzieli ? k.konto : QString());
+    QString trzecia = k.dzieli ? k.konto : QString();
+    if (!dpOptions().IBANciurkiem) // the account part in groups of four, as the bank writes it
+        for (qsizetype at = 4; at < trzecia.size(); at += 5)
+            trzecia.insert(at, u' ');
+    dpDataField(left, y(12.5), right, {}, line, true, font, 54, QString(), trzecia);
     QPainter *p = dpCanvas();
     p->save();
     p->setPen(Qt::black);
