@@ -38,6 +38,24 @@ void sprawdzKonto(const QString &account)
         StopWith(QStringLiteral("Przerwano."));
 }
 
+// The WP slips hold 50 characters of a name or an address and two lines of 50 of the title;
+// the user is told which texts the slip cuts (the order itself keeps them whole).
+void powiedzOObcietych(const ZlecenieZaplaty &z)
+{
+    QStringList cut;
+    const auto check = [&](const QString &text, int limit, const QString &field) {
+        if (text.trimmed().size() > limit)
+            cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(limit).arg(text.trimmed().size());
+    };
+    check(z.odbiorca.Nazwa, 50, QStringLiteral("nazwa odbiorcy"));
+    check(LiniaAdresu(z.odbiorca), 50, QStringLiteral("adres odbiorcy"));
+    check(z.platnik.Nazwa, 50, QStringLiteral("nazwa zleceniodawcy"));
+    check(LiniaAdresu(z.platnik), 50, QStringLiteral("adres zleceniodawcy"));
+    check(z.tytul, 100, QStringLiteral("tytuł"));
+    if (!cut.isEmpty())
+        Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+}
+
 } // namespace
 
 bool RodzajDrukowany(int rodzaj)
@@ -52,6 +70,7 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
         sprawdzKonto(z.odbiorca.Konto);
         if (!dpCashPayment)
             sprawdzKonto(z.platnik.Konto);
+        powiedzOObcietych(z);
     }
     switch (z.rodzaj) {
     case 26: case 27: case 28:

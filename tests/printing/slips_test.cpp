@@ -443,3 +443,18 @@ TEST(FormularzZNadrukiem, O2ExtraTextAboveTheSlipsBottomAligned)
     EXPECT_GT(last->bottom, 67 - 3.0); // aligned to the bottom of the box
     EXPECT_LT(first->top, last->top);
 }
+
+TEST(DrukujPrzelew, TellsWhichTextsTheSlipCuts)
+{
+    PdfJobs jobs;
+    ZlecenieZaplaty z = zlecenie(29);
+    z.tytul = QString(60, u'a') + u' ' + QString(60, u'b');
+    ScriptedMessages messages;
+    messages.expect("tytuł (100 znaków z 121)");
+    ASSERT_TRUE(DrukujPrzelew(z));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_FALSE(messages.shown().first().detail.contains("nazwa"));
+    // Both title lines are printed, cut hard at 50 characters each.
+    EXPECT_EQ(tekstPola(jobs.text(), 1, 9.25, 5 + 8.5 * 7, 139.25), QString(50, u'A'));
+    EXPECT_EQ(tekstPola(jobs.text(), 1, 9.25, 70, 139.25), QString(10, u'A') + QString(39, u'B'));
+}
