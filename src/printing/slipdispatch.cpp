@@ -67,6 +67,10 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
 {
     dpCheckIdle();
     if (RodzajDrukowany(z.rodzaj)) {
+        // A slip carries what the payer hands over: never less than nothing.
+        if (z.drukujKwote && z.kwota < Kwota())
+            StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
+                         .arg(KwotaNaKratkach(z.kwota, true)));
         sprawdzKonto(z.odbiorca.Konto);
         if (!dpCashPayment)
             sprawdzKonto(z.platnik.Konto);

@@ -6,7 +6,7 @@
 // printed, or when the layout could not be drawn). A cancelled printer dialog raises
 // "Przerwano drukowanie.". An account that does not split (the recipient's, and the payer's
 // on a transfer) asks first whether to stop; stopping raises "Przerwano.". Texts longer than
-// the slip's fields are named to the user before printing.
+// the slip's fields are named to the user before printing; a negative amount is refused.
 bool DrukujPrzelew(const ZlecenieZaplaty &z);
 
 // Whether the kind code has a layout in this version of the program.

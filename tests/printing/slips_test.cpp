@@ -262,6 +262,21 @@ TEST(DrukujPrzelew, KindsNotYetDrawnSayTheyCannotBePrinted)
         EXPECT_FALSE(DrukujPrzelew(zlecenie(99)));
     }
     EXPECT_FALSE(QFile::exists(jobs.path));
+    {
+        ZlecenieZaplaty z = zlecenie(29);
+        z.kwota = Kwota::fromZlote(-5);
+        try {
+            DrukujPrzelew(z);
+            ADD_FAILURE() << "a negative amount must stop";
+        } catch (const QorError &e) {
+            EXPECT_TRUE(e.text().contains("Kwota na wpłacie nie może być ujemna.")) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains("-5,00")) << e.text().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(jobs.path)); // refused before the job opened
+        z.drukujKwote = false; // not printed, nothing to refuse
+        ScriptedMessages messages;
+        EXPECT_TRUE(DrukujPrzelew(z));
+    }
     // A preview is not a print; a cancelled dialog stops with its message.
     jobs.frontend.setPreview(true);
     EXPECT_FALSE(DrukujPrzelew(zlecenie(29)));
