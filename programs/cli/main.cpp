@@ -6,12 +6,15 @@
 #include "datecommands.h"
 #include "officecommands.h"
 #include "rulescommands.h"
+#include "slipcommands.h"
 #include "storagecommands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -35,6 +38,7 @@ const CliCommand kCommands[] = {
     {"tax-account", "tax-account URZĄD RODZAJ_KONTA", taxAccountCommand},
     {"city", "city KOD_POCZTOWY", cityCommand},
     {"bank", "bank NUMER-KONTA", bankCommand},
+    {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
 };
 
 void usage(QTextStream &err)
@@ -63,7 +67,16 @@ bool TakeFlag(QStringList &args, const QString &flag)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Commands that print need fonts and painting; on a machine without a display they draw
+    // off screen.
+    const bool prints = argc > 1 && qstrcmp(argv[1], "print-slip") == 0;
+    if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application;
+    if (prints)
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Welorat Plus"));
     QTextStream out(stdout);
     QTextStream err(stderr);

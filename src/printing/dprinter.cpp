@@ -24,6 +24,7 @@ bool dpUseMarginSettings = false;
 bool dpPunchMarks = true;
 bool dpPrintingToPrinter = false;
 bool dpPreviewOpen = false;
+DpOrientacja dpOrientacja = DpOrientacja::Dowolna;
 
 namespace {
 
@@ -214,9 +215,16 @@ std::unique_ptr<PrintTarget> PdfFileFrontend::chooseOutput(const QString &, bool
 {
     if (m_cancel)
         return nullptr;
+    PaperSetup paper = m_paper;
+    const bool wide = paper.paperMm.width() > paper.paperMm.height();
+    if ((dpOrientacja == DpOrientacja::Pozioma && !wide) || (dpOrientacja == DpOrientacja::Pionowa && wide)) {
+        paper.paperMm.transpose();
+        paper.borderMm = QMarginsF(paper.borderMm.top(), paper.borderMm.right(), paper.borderMm.bottom(),
+                                   paper.borderMm.left());
+    }
     if (m_preview && !keepChoice)
-        return std::make_unique<PreviewPrintTarget>(m_paper);
-    return std::make_unique<PdfPrintTarget>(m_path, m_paper);
+        return std::make_unique<PreviewPrintTarget>(paper);
+    return std::make_unique<PdfPrintTarget>(m_path, paper);
 }
 
 bool PdfFileFrontend::showPreview(PreviewPrintTarget &pages)
@@ -270,13 +278,24 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
     // A preview chosen for an earlier job never carries over to this one.
     dpPrinted = false;
     dpPreview = false;
+    const DpOrientacja orientacja = dpOrientacja; // a job left open must not take it away
     dpCheckIdle();
+    dpOrientacja = orientacja;
     dpInvoiceStyle = invoiceStyle;
     dpUseMarginSettings = useMarginSettings;
     dpPunchMarks = punchMarks;
-    if (!g_frontend)
+    if (!g_frontend) {
+        dpOrientacja = DpOrientacja::Dowolna;
         StopWith(QStringLiteral("Drukowanie nie jest dostępne w tym programie."));
-    std::unique_ptr<PrintTarget> target = g_frontend->chooseOutput(title, dpKeepChoice);
+    }
+    std::unique_ptr<PrintTarget> target;
+    try {
+        target = g_frontend->chooseOutput(title, dpKeepChoice);
+    } catch (...) {
+        dpOrientacja = DpOrientacja::Dowolna;
+        throw;
+    }
+    dpOrientacja = DpOrientacja::Dowolna; // taken by this job's output
     if (!target)
         StopWith(QStringLiteral("Przerwano drukowanie."));
     target->begin(title); // raises when the output cannot be opened
@@ -303,6 +322,7 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
 
 void dpAbortDoc()
 {
+    dpOrientacja = DpOrientacja::Dowolna;
     Engine &e = engine();
     if (e.target) {
         e.target->abort();
@@ -316,6 +336,7 @@ void dpAbortDoc()
 
 void dpEndDoc()
 {
+    dpOrientacja = DpOrientacja::Dowolna;
     Engine &e = engine();
     if (!e.target)
         return;

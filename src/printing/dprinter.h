@@ -32,6 +32,12 @@ extern bool dpPunchMarks;       // punch marks wanted for this job
 extern bool dpPrintingToPrinter; // a printer (or PDF) job is open
 extern bool dpPreviewOpen;      // a preview job is open
 
+// The orientation a layout needs for its next job (pre-printed forms, slip quarters). The
+// front ends turn the paper accordingly; dpBeginDoc hands it to the job's output and sets it
+// back to Dowolna, whether the output was chosen or not.
+enum class DpOrientacja { Dowolna, Pionowa, Pozioma };
+extern DpOrientacja dpOrientacja;
+
 // Page geometry of the current output, device units. The canvas origin is the printable
 // origin of the page.
 struct DpPage

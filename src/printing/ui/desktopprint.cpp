@@ -119,21 +119,25 @@ PaperSetup oriented(PaperSetup paper, bool landscape)
 
 std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutput(const QString &title, bool keepChoice)
 {
+    // A layout that needs one orientation (a pre-printed form) gets it whatever was chosen.
+    const auto wanted = [](bool chosen) {
+        return dpOrientacja == DpOrientacja::Dowolna ? chosen : dpOrientacja == DpOrientacja::Pozioma;
+    };
     if (keepChoice && !m_lastPrinter.isEmpty()) {
         if (m_lastPrinter == TeQorPrinterDialog::pdfEntry())
-            return std::make_unique<PdfPrintTarget>(m_lastPdf, oriented(PaperSetup(), m_lastLandscape));
-        return std::make_unique<PrinterPrintTarget>(m_lastPrinter, m_lastCopies, m_lastLandscape);
+            return std::make_unique<PdfPrintTarget>(m_lastPdf, oriented(PaperSetup(), wanted(m_lastLandscape)));
+        return std::make_unique<PrinterPrintTarget>(m_lastPrinter, m_lastCopies, wanted(m_lastLandscape));
     }
     TeQorPrinterDialog dialog(title, m_lastPrinter, false, QApplication::activeWindow());
     dialog.activateWindow();
     if (dialog.exec() != QDialog::Accepted || dialog.choice() == TeQorPrinterDialog::Cancelled)
         return nullptr;
     const QString printer = dialog.printerName();
-    const bool landscape = dialog.landscape();
+    const bool landscape = wanted(dialog.landscape());
     if (dialog.choice() == TeQorPrinterDialog::Preview)
         return std::make_unique<PreviewPrintTarget>(oriented(PaperOfPrinter(printer), landscape));
     m_lastCopies = dialog.copies();
-    m_lastLandscape = landscape;
+    m_lastLandscape = dialog.landscape();
     if (printer.isEmpty()) {
         const QString start = m_lastPdf.isEmpty()
                                   ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))

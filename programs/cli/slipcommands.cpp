@@ -1,0 +1,69 @@
+#include "slipcommands.h"
+
+#include "app/qorerror.h"
+#include "cli.h"
+#include "printing/dprinter.h"
+#include "printing/slipdispatch.h"
+#include "rules/amounts.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QStringList args = arguments;
+    const QString kindText = TakeOption(args, QStringLiteral("--kind"));
+    const QString pdf = TakeOption(args, QStringLiteral("--pdf"));
+    ZlecenieZaplaty z;
+    z.platnik.Nazwa = TakeOption(args, QStringLiteral("--payer-name"));
+    z.platnik.Adres = TakeOption(args, QStringLiteral("--payer-address"));
+    z.platnik.Kod = TakeOption(args, QStringLiteral("--payer-postcode"));
+    z.platnik.Miasto = TakeOption(args, QStringLiteral("--payer-city"));
+    z.platnik.Konto = TakeOption(args, QStringLiteral("--payer-account"));
+    z.odbiorca.Nazwa = TakeOption(args, QStringLiteral("--recipient-name"));
+    z.odbiorca.Adres = TakeOption(args, QStringLiteral("--recipient-address"));
+    z.odbiorca.Kod = TakeOption(args, QStringLiteral("--recipient-postcode"));
+    z.odbiorca.Miasto = TakeOption(args, QStringLiteral("--recipient-city"));
+    z.odbiorca.Konto = TakeOption(args, QStringLiteral("--recipient-account"));
+    const QString amount = TakeOption(args, QStringLiteral("--amount"), QStringLiteral("0"));
+    z.tytul = TakeOption(args, QStringLiteral("--title"));
+    const QString date = TakeOption(args, QStringLiteral("--date"));
+    const bool cash = TakeFlag(args, QStringLiteral("--cash"));
+    z.drukujKwote = !TakeFlag(args, QStringLiteral("--no-amount"));
+    z.drukujDate = !TakeFlag(args, QStringLiteral("--no-date"));
+    if (!args.isEmpty()) {
+        err << "Nieznany argument: " << args.first() << '\n';
+        return 2;
+    }
+    bool ok = false;
+    z.rodzaj = kindText.toInt(&ok);
+    if (!ok || pdf.isEmpty()) {
+        err << "Podaj rodzaj druku (--kind N) i plik wynikowy (--pdf PLIK.pdf).\n";
+        return 2;
+    }
+    const std::optional<Kwota> kwota = OdczytajKwote(amount);
+    if (!kwota) {
+        err << amount << " nie jest kwotą.\n";
+        return 2;
+    }
+    z.kwota = *kwota;
+    if (date.isEmpty()) {
+        z.data = QorDateTime::today();
+    } else {
+        const QDate d = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid()) {
+            err << date << " nie jest datą (RRRR-MM-DD).\n";
+            return 2;
+        }
+        z.data = QorDateTime::fromDate(d);
+    }
+    dpCashPayment = cash;
+    PdfFileFrontend frontend(QFileInfo(pdf).absoluteFilePath());
+    dpKeepChoice = false;
+    if (!DrukujPrzelew(z)) {
+        err << "Nie wydrukowano druku rodzaju " << z.rodzaj << ".\n";
+        return 1;
+    }
+    out << "Zapisano " << QFileInfo(pdf).absoluteFilePath() << '\n';
+    return 0;
+}

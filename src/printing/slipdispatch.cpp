@@ -1,0 +1,119 @@
+#include "printing/slipdispatch.h"
+
+#include "app/messages.h"
+#include "app/qorerror.h"
+#include "printing/dprinter.h"
+#include "printing/slips.h"
+
+namespace {
+
+// The documents of the kinds whose layouts are not part of this version yet.
+QString dokumentRodzaju(int rodzaj)
+{
+    switch (rodzaj) {
+    case 0: return QStringLiteral("polecenia przelewu na czystej kartce (czerwone tło)");
+    case 1: return QStringLiteral("klasycznego polecenia przelewu");
+    case 2: return QStringLiteral("bankowego dowodu wpłaty");
+    case 4: return QStringLiteral("pocztowego dowodu wpłaty");
+    case 6: return QStringLiteral("zbiorczego polecenia przelewu");
+    case 7: return QStringLiteral("dowodu KP");
+    case 8: return QStringLiteral("dowodu KW");
+    case 11: case 12: return QStringLiteral("bankowej noty memoriałowej");
+    case 22: return QStringLiteral("polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
+    case 30: case 31: return QStringLiteral("przelewu zagranicznego");
+    case 32: return QStringLiteral("zlecenia wypłaty z rachunku");
+    default: return QString();
+    }
+}
+
+// An account that cannot be split is no valid account: the bank will refuse the slip. The user
+// decides before anything is printed.
+void sprawdzKonto(const QString &account)
+{
+    if (account.trimmed().isEmpty() || KontoDoDruku(account).dzieli)
+        return;
+    if (AskDetailed(QStringLiteral("Podany numer konta nie jest prawidłowy, nie może zostać użyty. Przerwać?"),
+                    account + QStringLiteral("\nMożesz kontynuować na własną odpowiedzialność, ale takie zlecenie "
+                                             "płatnicze i tak zostanie odrzucone.")))
+        StopWith(QStringLiteral("Przerwano."));
+}
+
+// The WP slips hold 50 characters of a name or an address and two lines of 50 of the title;
+// the user is told which texts the slip cuts (the order itself keeps them whole).
+void powiedzOObcietych(const ZlecenieZaplaty &z)
+{
+    QStringList cut;
+    const auto check = [&](const QString &text, int limit, const QString &field) {
+        if (text.trimmed().size() > limit)
+            cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(limit).arg(text.trimmed().size());
+    };
+    check(z.odbiorca.Nazwa, 50, QStringLiteral("nazwa odbiorcy"));
+    check(LiniaAdresu(z.odbiorca), 50, QStringLiteral("adres odbiorcy"));
+    check(z.platnik.Nazwa, 50, QStringLiteral("nazwa zleceniodawcy"));
+    check(LiniaAdresu(z.platnik), 50, QStringLiteral("adres zleceniodawcy"));
+    check(z.tytul, 100, QStringLiteral("tytuł"));
+    if (!cut.isEmpty())
+        Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+}
+
+} // namespace
+
+bool RodzajDrukowany(int rodzaj)
+{
+    return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+}
+
+bool DrukujPrzelew(const ZlecenieZaplaty &z)
+{
+    dpCheckIdle();
+    if (RodzajDrukowany(z.rodzaj)) {
+        // A slip carries what the payer hands over: never less than nothing.
+        if (z.drukujKwote && z.kwota < Kwota())
+            StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
+                         .arg(KwotaNaKratkach(z.kwota, true)));
+        sprawdzKonto(z.odbiorca.Konto);
+        if (!dpCashPayment)
+            sprawdzKonto(z.platnik.Konto);
+        powiedzOObcietych(z);
+    }
+    switch (z.rodzaj) {
+    case 26: case 27: case 28:
+        return DrukujNaFormularzu(z);
+    case 29:
+        return DrukujCzerwonyPrzelew(z);
+    case 5:
+        Inform(QStringLiteral("Nie umiem jeszcze drukować przekazu pocztowego!"));
+        return false;
+    default:
+        break;
+    }
+    const QString dokument = dokumentRodzaju(z.rodzaj);
+    if (!dokument.isEmpty())
+        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze %1 (rodzaj %2).\nWybierz inny wzór druku, "
+                              "np. wpłatę na czystej kartce z czerwonym drukiem albo formularz z nadrukiem.")
+                   .arg(dokument)
+                   .arg(z.rodzaj));
+    return false;
+}
+
+bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
+{
+    const ZlecenieZaplaty z = rekord.zlecenie();
+    bool printed = false;
+    switch (z.rodzaj) {
+    case 36: case 37: case 40:
+        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze przelewów podatkowych z dziennika (rodzaj %1).")
+                   .arg(z.rodzaj));
+        return false;
+    case 3: case 9: case 13: case 25:
+        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłat ZUS z dziennika (rodzaj %1).").arg(z.rodzaj));
+        return false;
+    default:
+        printed = DrukujPrzelew(z);
+        break;
+    }
+    if (!printed || !dpPrinted || dpPreview)
+        return false;
+    rekord.dodajKopieDoDziennika();
+    return true;
+}

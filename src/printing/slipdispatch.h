@@ -1,0 +1,32 @@
+#pragma once
+#include "printing/paymentorder.h"
+
+// The slip dispatcher: prints a payment order with the layout of its kind code. True when
+// the document really went to the printer (false after a preview, for a kind that is not
+// printed, or when the layout could not be drawn). A cancelled printer dialog raises
+// "Przerwano drukowanie.". An account that does not split (the recipient's, and the payer's
+// on a transfer) asks first whether to stop; stopping raises "Przerwano.". Texts longer than
+// the slip's fields are named to the user before printing; a negative amount is refused.
+bool DrukujPrzelew(const ZlecenieZaplaty &z);
+
+// Whether the kind code has a layout in this version of the program.
+bool RodzajDrukowany(int rodzaj);
+
+// What a reprint needs from a print-journal record. The journal's record type implements it
+// when the journal lands; the reprint never touches the record's bytes itself.
+class RekordDoPrzedruku
+{
+public:
+    virtual ~RekordDoPrzedruku() = default;
+    // The payment order of the record: kind, parties, title, flags, date, amount and block.
+    virtual ZlecenieZaplaty zlecenie() const = 0;
+    // Files a new copy of the record (never the record itself a second time) at the head of
+    // the journal and saves the journal at once.
+    virtual void dodajKopieDoDziennika() const = 0;
+};
+
+// Reprints a journal record: tax payments (36, 37, 40) and ZUS payments (3, 9, 13, 25) on
+// their report forms, every other kind through DrukujPrzelew. Only when the slip really went
+// to the printer (not a preview) is a copy of the record filed in the journal. True when
+// printed.
+bool DrukujZDziennika(const RekordDoPrzedruku &rekord);
