@@ -1,6 +1,7 @@
 #include "app/messages.h"
 #include "app/qorerror.h"
 #include "bankcommands.h"
+#include "journalcommands.h"
 #include "buildinfo.h"
 #include "cli.h"
 #include "datecommands.h"
@@ -35,6 +36,7 @@ const CliCommand kCommands[] = {
     {"tax-account", "tax-account URZĄD RODZAJ_KONTA", taxAccountCommand},
     {"city", "city KOD_POCZTOWY", cityCommand},
     {"bank", "bank NUMER-KONTA", bankCommand},
+    {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
 };
 
 void usage(QTextStream &err)

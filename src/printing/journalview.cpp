@@ -1,0 +1,155 @@
+#include "printing/journalview.h"
+
+#include "printing/journal.h"
+#include "rules/amounts.h"
+#include "rules/amountwords.h"
+#include "rules/dates.h"
+#include "rules/textutil.h"
+#include "storage/qorlist.h"
+
+namespace {
+
+QString oneLine(QString text, const QString &separator)
+{
+    text.replace(QStringLiteral("\r\n"), separator);
+    text.replace(QLatin1Char('\r'), separator);
+    text.replace(QLatin1Char('\n'), separator);
+    return text;
+}
+
+QString cut(bool shorten, int width, const QString &text)
+{
+    return shorten ? Skroc(width, text) : text;
+}
+
+} // namespace
+
+QString NazwaZestawu(ZestawRodzajow z)
+{
+    switch (z) {
+    case ZestawRodzajow::Przelewy: return QStringLiteral("przelewy");
+    case ZestawRodzajow::Zus: return QStringLiteral("przelewy i wpłaty ZUS");
+    case ZestawRodzajow::WplatyGotowkowe: return QStringLiteral("wpłaty gotówkowe");
+    case ZestawRodzajow::Kasowe: return QStringLiteral("kasowe");
+    case ZestawRodzajow::Poczta: return QStringLiteral("poczta i korespondencja");
+    case ZestawRodzajow::Faktury: return QStringLiteral("faktury i rachunki");
+    case ZestawRodzajow::Inne: return QStringLiteral("inne druki");
+    }
+    return QString();
+}
+
+bool RodzajWZestawie(int k, ZestawRodzajow z)
+{
+    switch (z) {
+    case ZestawRodzajow::Przelewy:
+        return k == 0 || k == 1 || k == 22 || (k >= 26 && k <= 31) || k == 36 || k == 37 || k == 40;
+    case ZestawRodzajow::Zus: return RodzajZus(k);
+    case ZestawRodzajow::WplatyGotowkowe: return k == 2 || k == 4 || k == 5;
+    case ZestawRodzajow::Kasowe: return k == 7 || k == 8;
+    case ZestawRodzajow::Poczta: return RodzajPoczta(k);
+    case ZestawRodzajow::Faktury: return k == 10 || k == 24;
+    case ZestawRodzajow::Inne:
+        return k == 6 || (k >= 11 && k <= 21) || k == 23 || (k >= 33 && k <= 35) || (k >= 41 && k <= 43)
+               || (k >= 45 && k <= 52);
+    }
+    return false;
+}
+
+bool PasujeDoFiltra(const TDziennikItem &r, const FiltrDziennika &f)
+{
+    bool anyChecked = false;
+    bool inChecked = false;
+    for (int i = 0; i < kZestawowRodzajow; ++i) {
+        if (!f.zestawy[i])
+            continue;
+        anyChecked = true;
+        if (RodzajWZestawie(r.Rodzaj(), ZestawRodzajow(i)))
+            inChecked = true;
+    }
+    if (anyChecked && !inChecked)
+        return false;
+    if (!r.Data().isNull()) {
+        const int day = r.Data().day();
+        if ((!f.od.isNull() && day < f.od.day()) || (!f.do_.isNull() && day > f.do_.day()))
+            return false;
+    }
+    if (!f.tresc.isEmpty() && !Zawiera(f.tresc, r.Tytul()))
+        return false;
+    if (!f.nazwa.isEmpty()) {
+        const QString names = QStringList{r.Wystawca.id, r.Wystawca.Nazwa, r.Odbiorca.id, r.Odbiorca.Nazwa}.join(
+            QLatin1Char('\n'));
+        if (!Zawiera(f.nazwa, names))
+            return false;
+    }
+    return true;
+}
+
+QStringList KolumnyDziennika()
+{
+    return {QStringLiteral("lp"),   QStringLiteral("rodzaj"), QStringLiteral("kontrahent"), QStringLiteral("data druku"),
+            QStringLiteral("data"), QStringLiteral("kwota"),  QStringLiteral("wystawca"),   QStringLiteral("tytułem")};
+}
+
+QStringList WierszDziennika(const TDziennikItem &r, int lp, bool skracaj)
+{
+    const bool showAmount = r.DrukujKwote() || !r.KwotaWpisu().isZero();
+    return {QString::number(lp),
+            IkonaRodzaju(r.Rodzaj()) + QLatin1Char(' ') + NazwaRodzaju(r.Rodzaj()),
+            cut(skracaj, 50, WielkieLiteryNazw(r.Odbiorca.Nazwa)),
+            QString(),
+            DataTekstem(r.Data()),
+            showAmount ? KwotaTekstem(r.KwotaWpisu()) : QStringLiteral("-"),
+            cut(skracaj, 40, WielkieLiteryNazw(r.Wystawca.Nazwa)),
+            cut(skracaj, 70, oneLine(r.Tytul(), QStringLiteral(" ")))};
+}
+
+WidokDziennika FiltrujDziennik(tQorList &list, const FiltrDziennika &filtr)
+{
+    WidokDziennika w;
+    // Empty entries (as read from a 0 identifier) are dropped first.
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        if (!list.AtObject(i))
+            list.Remove(i);
+    }
+    w.wszystkich = list.Count();
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto *r = dynamic_cast<const TDziennikItem *>(list.AtObject(i));
+        if (r && PasujeDoFiltra(*r, filtr)) {
+            w.indeksy << i;
+            w.suma += r->KwotaWpisu();
+        }
+    }
+    return w;
+}
+
+QString PodsumowanieDziennika(const WidokDziennika &w)
+{
+    const QString total = QStringLiteral("    ogółem w bazie: <b>%1</b>").arg(w.wszystkich);
+    if (w.indeksy.isEmpty())
+        return QStringLiteral("Nie znalazłem <b>żadnych</b> druków!") + total;
+    return FormaLiczby(QStringLiteral("pasuje <b>%d</b> %s    "), QStringLiteral("druk"), QStringLiteral("druki"),
+                       QStringLiteral("druków"), w.indeksy.size())
+           + QStringLiteral("na sumę: <b>") + KwotaTekstem(w.suma) + QStringLiteral("</b>,") + total;
+}
+
+QString PodgladWpisu(const TDziennikItem &r)
+{
+    auto party = [](const TDane &d) {
+        return d.NIP + QStringLiteral("<br>") + d.Nazwa + QStringLiteral(" (") + d.ImieNazwisko + QStringLiteral(")<br>")
+               + d.Adres + QStringLiteral(", ") + d.Kod + QLatin1Char(' ') + d.Miasto;
+    };
+    QStringList lines;
+    lines << QStringLiteral("rodzaj: <b>") + IkonaRodzaju(r.Rodzaj()) + NazwaRodzaju(r.Rodzaj()) + QStringLiteral("</b>");
+    lines << QStringLiteral("wystawca:   ") + party(r.Wystawca);
+    lines << QStringLiteral("kwota:   <b>") + KwotaTekstem(r.KwotaWpisu()) + QStringLiteral("</b>");
+    lines << QStringLiteral("tytułem:<br>") + oneLine(r.Tytul(), QStringLiteral(", "));
+    const TDane &o = r.Odbiorca;
+    if (!o.id.isEmpty() || !o.Nazwa.isEmpty() || !o.Miasto.isEmpty() || !o.ImieNazwisko.isEmpty())
+        lines << QStringLiteral("odbiorca:   ") + party(o);
+    QString text = lines.join(QStringLiteral("<br>"));
+    if (r.BylNaZbiorowce())
+        text += QStringLiteral("<hr><br>już był na zbiorówce");
+    if (!r.DodatkowyTekst().isEmpty())
+        text += QStringLiteral("<br>") + r.DodatkowyTekst();
+    return text;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the journal window shows, without the window: the kind boxes and their sets, the
+// filter of records, the grid row of a record, the summary line and the preview text.
+#include "rules/kwota.h"
+#include "rules/qordatetime.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class TDziennikItem;
+class tQorList;
+
+// The kind boxes of the window, in their order.
+enum class ZestawRodzajow {
+    Przelewy,        // "przelewy"
+    Zus,             // "przelewy i wpłaty ZUS"
+    WplatyGotowkowe, // "wpłaty gotówkowe"
+    Kasowe,          // "kasowe"
+    Poczta,          // "poczta i korespondencja"
+    Faktury,         // "faktury i rachunki"
+    Inne,            // "inne druki"
+};
+constexpr int kZestawowRodzajow = 7;
+QString NazwaZestawu(ZestawRodzajow zestaw);
+bool RodzajWZestawie(int kind, ZestawRodzajow zestaw);
+
+struct FiltrDziennika
+{
+    std::array<bool, kZestawowRodzajow> zestawy{}; // none checked: every kind
+    QorDateTime od;       // the period by day; a record without a date always passes
+    QorDateTime do_;
+    QString tresc;        // the title contains it (letter case aside)
+    QString nazwa;        // the payer's or recipient's short or full name contains it
+};
+bool PasujeDoFiltra(const TDziennikItem &record, const FiltrDziennika &filtr);
+
+// The grid's column titles and the cells of one row ("lp" is the row number given).
+// With `skracaj` the names and the title are shortened to 50, 40 and 70 characters.
+QStringList KolumnyDziennika();
+QStringList WierszDziennika(const TDziennikItem &record, int lp, bool skracaj);
+
+// The shown records of a list: indexes of the records that pass, and their sum.
+struct WidokDziennika
+{
+    QList<int> indeksy;
+    Kwota suma;
+    int wszystkich = 0;
+};
+WidokDziennika FiltrujDziennik(tQorList &list, const FiltrDziennika &filtr);
+// "pasuje <b>3</b> druki    na sumę: <b>…</b>,    ogółem w bazie: <b>10</b>"; with nothing
+// shown "Nie znalazłem <b>żadnych</b> druków!    ogółem w bazie: <b>10</b>".
+QString PodsumowanieDziennika(const WidokDziennika &widok);
+// The preview pane's mark-up of a record.
+QString PodgladWpisu(const TDziennikItem &record);
