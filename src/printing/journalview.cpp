@@ -1,5 +1,7 @@
 #include "printing/journalview.h"
 
+#include "app/qorerror.h"
+#include "app/settings.h"
 #include "printing/journal.h"
 #include "rules/amounts.h"
 #include "rules/amountwords.h"
@@ -152,4 +154,80 @@ QString PodgladWpisu(const TDziennikItem &r)
     if (!r.DodatkowyTekst().isEmpty())
         text += QStringLiteral("<br>") + r.DodatkowyTekst();
     return text;
+}
+
+// ---- reprinting
+
+namespace {
+PonownyWydruk &reprinter()
+{
+    static PonownyWydruk p;
+    return p;
+}
+} // namespace
+
+void UstawPonownyWydruk(PonownyWydruk printer)
+{
+    reprinter() = std::move(printer);
+}
+
+void WydrukujPonownie(const TDziennikItem *r)
+{
+    if (!r)
+        StopWith(QStringLiteral("Zaznacz jakiś druk na liście."));
+    const int k = r->Rodzaj();
+    if (k == 10)
+        StopWith(QStringLiteral("Powtórne drukowanie faktury możliwe jest w Rejestrze sprzedaży lub w wykazie "
+                                "wystawionych faktur."));
+    const bool notAvailable = k == 3 || k == 5 || k == 9 || (k >= 13 && k <= 21) || (k >= 23 && k <= 25) || k >= 33;
+    if (notAvailable && !RodzajPlatnosc(k))
+        StopWith(QStringLiteral("Dla tego rodzaju druku funkcja ponawiania wydruku nie jest dostępna."));
+    if (!reprinter())
+        StopWith(QStringLiteral("Ponowne drukowanie z Dziennika Zetorka nie jest jeszcze dostępne w tej wersji "
+                                "programu."));
+    reprinter()(*r);
+}
+
+// ---- remembered settings
+
+namespace {
+const QString kSection = QStringLiteral("Dziennik Zetorka");
+// The remembered boxes by value name; the post box is not remembered.
+struct RememberedBox
+{
+    ZestawRodzajow zestaw;
+    const char *name;
+};
+constexpr RememberedBox kBoxes[] = {
+    {ZestawRodzajow::Przelewy, "cbPrzelewy"},       {ZestawRodzajow::Zus, "cbZUS"},
+    {ZestawRodzajow::WplatyGotowkowe, "cbWplaty"},  {ZestawRodzajow::Kasowe, "cbKasowe"},
+    {ZestawRodzajow::Faktury, "cbFaktury"},         {ZestawRodzajow::Inne, "cbInne"},
+};
+} // namespace
+
+UstawieniaDziennika CzytajUstawieniaDziennika(QorDateTime dzisiaj)
+{
+    UstawieniaDziennika u;
+    for (const RememberedBox &b : kBoxes)
+        u.filtr.zestawy[int(b.zestaw)] = RegReadBool(kSection, QString::fromLatin1(b.name), false);
+    const QDate today = dzisiaj.date();
+    const QDate from = QDate::fromString(RegReadString(kSection, QStringLiteral("dOd"), {}), Qt::ISODate);
+    const QDate to = QDate::fromString(RegReadString(kSection, QStringLiteral("dDo"), {}), Qt::ISODate);
+    u.filtr.od = QorDateTime::fromDate(from.isValid() ? from : QDate(today.year(), today.month(), 1));
+    u.filtr.do_ = QorDateTime::fromDate(to.isValid() ? to : today);
+    u.filtr.tresc = RegReadString(kSection, QStringLiteral("eTresc"), {});
+    u.filtr.nazwa = RegReadString(kSection, QStringLiteral("eNazwa"), {});
+    u.skracaj = RegReadBool(kSection, QStringLiteral("cbSkracaj"), true);
+    return u;
+}
+
+void ZapiszUstawieniaDziennika(const UstawieniaDziennika &u)
+{
+    for (const RememberedBox &b : kBoxes)
+        RegWriteBool(kSection, QString::fromLatin1(b.name), u.filtr.zestawy[int(b.zestaw)]);
+    RegWriteString(kSection, QStringLiteral("dOd"), u.filtr.od.date().toString(Qt::ISODate));
+    RegWriteString(kSection, QStringLiteral("dDo"), u.filtr.do_.date().toString(Qt::ISODate));
+    RegWriteString(kSection, QStringLiteral("eTresc"), u.filtr.tresc);
+    RegWriteString(kSection, QStringLiteral("eNazwa"), u.filtr.nazwa);
+    RegWriteBool(kSection, QStringLiteral("cbSkracaj"), u.skracaj);
 }

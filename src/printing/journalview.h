@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class TDziennikItem;
 class tQorList;
@@ -55,3 +56,24 @@ WidokDziennika FiltrujDziennik(tQorList &list, const FiltrDziennika &filtr);
 QString PodsumowanieDziennika(const WidokDziennika &widok);
 // The preview pane's mark-up of a record.
 QString PodgladWpisu(const TDziennikItem &record);
+
+// ---- reprinting from the journal
+
+// Prints a journal record again. The slip printing installs it; until then a reprint stops
+// with a message saying that it is not available.
+using PonownyWydruk = std::function<void(const TDziennikItem &record)>;
+void UstawPonownyWydruk(PonownyWydruk printer);
+// Checks whether the record's kind can be printed again ("Zaznacz jakiś druk na liście."
+// without a record, the invoice and the not-available messages) and hands it to the
+// installed printer.
+void WydrukujPonownie(const TDziennikItem *record);
+
+// The remembered state of the window (section "Dziennik Zetorka"): the six kind boxes other
+// than the post box, both dates, both texts and the shortening box.
+struct UstawieniaDziennika
+{
+    FiltrDziennika filtr;
+    bool skracaj = true;
+};
+UstawieniaDziennika CzytajUstawieniaDziennika(QorDateTime dzisiaj);
+void ZapiszUstawieniaDziennika(const UstawieniaDziennika &ustawienia);

@@ -1,0 +1,147 @@
+// The journal window driven offscreen with real key events: filters, summary, selection,
+// delete with immediate save, remembered settings, reprint messages.
+#include "app/settings.h"
+#include "printing/journaltest.h"
+#include "printing/ui/tedziennikzetorka.h"
+#include "support/typing.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+void add(tQorList *list, int kind, QDate date, qint64 zlote, const char *title, const char *recipient)
+{
+    auto r = std::make_unique<TDziennikItem>();
+    r->setRodzaj(kind);
+    if (date.isValid())
+        r->setData(QorDateTime::fromDate(date));
+    r->setKwota(Kwota::fromZlote(zlote));
+    r->setTytul(QString::fromUtf8(title));
+    r->Odbiorca.Nazwa = QString::fromUtf8(recipient);
+    r->Wystawca.Nazwa = QStringLiteral("Moja Firma");
+    list->Add(std::move(r));
+}
+
+class JournalWindow : public JournalTest
+{
+protected:
+    void SetUp() override
+    {
+        JournalTest::SetUp();
+        openAll();
+        const QDate today = QDate::currentDate();
+        add(journal, 0, today, 100, "czynsz", "Spółdzielnia Mieszkaniowa");
+        add(journal, 7, today, 50, "utarg", "Kasa");
+        add(journal, 8, today, 20, "zaliczka", "Jan Nowak");
+        add(journal, 10, {}, 0, "faktura bez daty", "Hurtownia Żak");
+        add(journal, 37, today.addYears(-1), 999, "PIT-4 zeszłoroczny", "Urząd Skarbowy");
+        ASSERT_TRUE(journal->Save());
+    }
+    static QString plain(const QString &markup)
+    {
+        QString t = markup;
+        return t.remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+    }
+};
+
+} // namespace
+
+TEST_F(JournalWindow, FiltersRefreshTheGridAndTheSummary)
+{
+    TeDziennikZetorka w;
+    w.show();
+    // This month, every kind: the record of last year is out, the undated one is in.
+    EXPECT_EQ(w.Grid()->rowCount(), 4);
+    EXPECT_EQ(plain(w.lPodsumowanie()->text()),
+              QStringLiteral("pasuje 4 druki    na sumę: 170,00 zł,    ogółem w bazie: 5"));
+    EXPECT_EQ(w.Grid()->item(0, 1)->text(), QStringLiteral("przelew"));
+    EXPECT_EQ(w.Grid()->item(3, 5)->text(), QStringLiteral("-"));
+
+    // Only the cash box, by keyboard.
+    w.cbZestaw(ZestawRodzajow::Kasowe)->setFocus();
+    QTest::keyClick(w.cbZestaw(ZestawRodzajow::Kasowe), Qt::Key_Space);
+    EXPECT_EQ(w.Grid()->rowCount(), 2);
+    EXPECT_EQ(w.Grid()->item(0, 1)->text(), QStringLiteral("KP"));
+    EXPECT_EQ(plain(w.lPodsumowanie()->text()),
+              QStringLiteral("pasuje 2 druki    na sumę: 70,00 zł,    ogółem w bazie: 5"));
+
+    // A title that nothing matches.
+    TypeText(w.eTresc(), QStringLiteral("żółw"));
+    EXPECT_EQ(w.Grid()->rowCount(), 0);
+    EXPECT_EQ(w.lPodsumowanie()->text(), QStringLiteral("Nie znalazłem <b>żadnych</b> druków!    ogółem w bazie: <b>5</b>"));
+
+    // Period reaching last year, no box, a name filter.
+    w.eTresc()->clear();
+    QTest::keyClick(w.cbZestaw(ZestawRodzajow::Kasowe), Qt::Key_Space);
+    w.dOd()->setDate(QDate::currentDate().addYears(-2));
+    EXPECT_EQ(w.Grid()->rowCount(), 5);
+    TypeText(w.eNazwa(), QStringLiteral("URZĄD"));
+    ASSERT_EQ(w.Grid()->rowCount(), 1);
+    EXPECT_EQ(plain(w.lPodsumowanie()->text()),
+              QStringLiteral("pasuje 1 druk    na sumę: 999,00 zł,    ogółem w bazie: 5"));
+    EXPECT_TRUE(w.lPodglad()->text().contains(QStringLiteral("PIT-4 zeszłoroczny")));
+}
+
+TEST_F(JournalWindow, DeleteKeySavesAtOnceAndSettingsAreRemembered)
+{
+    {
+        TeDziennikZetorka w;
+        w.show();
+        w.Grid()->setFocus();
+        w.Grid()->selectRow(1);
+        ASSERT_NE(w.Zaznaczony(), nullptr);
+        EXPECT_EQ(w.Zaznaczony()->Tytul(), QStringLiteral("utarg"));
+        QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        EXPECT_EQ(w.Grid()->rowCount(), 3);
+        EXPECT_EQ(countInFile(journal), 4);
+        // The row in the same place is selected again.
+        ASSERT_NE(w.Zaznaczony(), nullptr);
+        EXPECT_EQ(w.Zaznaczony()->Tytul(), QStringLiteral("zaliczka"));
+
+        QTest::keyClick(w.cbZestaw(ZestawRodzajow::Faktury), Qt::Key_Space);
+        QTest::keyClick(w.cbZestaw(ZestawRodzajow::Poczta), Qt::Key_Space);
+        TypeText(w.eNazwa(), QStringLiteral("żak"));
+        QTest::keyClick(w.cbSkracaj(), Qt::Key_Space);
+    }
+    TeDziennikZetorka again;
+    EXPECT_TRUE(again.cbZestaw(ZestawRodzajow::Faktury)->isChecked());
+    EXPECT_FALSE(again.cbZestaw(ZestawRodzajow::Poczta)->isChecked()); // not remembered
+    EXPECT_EQ(again.eNazwa()->text(), QStringLiteral("żak"));
+    EXPECT_FALSE(again.cbSkracaj()->isChecked());
+    EXPECT_EQ(again.Grid()->rowCount(), 1);
+}
+
+TEST_F(JournalWindow, ReprintAndCollectiveMarkTellTheUser)
+{
+    TeDziennikZetorka w;
+    w.show();
+    w.Grid()->selectRow(3); // the invoice
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Powtórne drukowanie faktury możliwe jest w Rejestrze sprzedaży"));
+        QTest::mouseClick(w.bWydrukuj(), Qt::LeftButton);
+    }
+    EXPECT_FALSE(w.bZbiorowka()->isVisible());
+    w.Grid()->selectRow(0); // a transfer
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("nie jest jeszcze dostępne"));
+        QTest::mouseClick(w.bWydrukuj(), Qt::LeftButton);
+    }
+    // A transfer can be marked as already on a collective list.
+    ASSERT_TRUE(w.bZbiorowka()->isVisible());
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zaznaczyłem, że przelew był na zbiorówce."));
+        QTest::mouseClick(w.bZbiorowka(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(w.Zaznaczony()->BylNaZbiorowce());
+    EXPECT_FALSE(w.bZbiorowka()->isVisible());
+    EXPECT_TRUE(w.lPodglad()->text().contains(QStringLiteral("już był na zbiorówce")));
+}
