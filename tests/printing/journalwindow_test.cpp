@@ -3,6 +3,8 @@
 #include "app/settings.h"
 #include "printing/journaltest.h"
 #include "printing/ui/tedziennikzetorka.h"
+#include "printing/ui/teedycjadziennikitem.h"
+#include "support/modal.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
@@ -144,4 +146,51 @@ TEST_F(JournalWindow, ReprintAndCollectiveMarkTellTheUser)
     EXPECT_TRUE(w.Zaznaczony()->BylNaZbiorowce());
     EXPECT_FALSE(w.bZbiorowka()->isVisible());
     EXPECT_TRUE(w.lPodglad()->text().contains(QStringLiteral("już był na zbiorówce")));
+}
+
+TEST_F(JournalWindow, EditorWritesEveryFieldBackAndTheJournalIsSaved)
+{
+    TeDziennikZetorka w;
+    w.show();
+    w.Grid()->selectRow(3); // the invoice without a date
+    WhenModalOpens([](QWidget *dialog) {
+        auto *editor = qobject_cast<TeEdycjaDziennikItem *>(dialog);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->lUwaga()->isHidden()); // an invoice: only a copy of some data
+        // A wrong amount keeps the editor open and changes nothing.
+        editor->eKwota()->selectAll();
+        TypeText(editor->eKwota(), QStringLiteral("dwanaście"));
+        {
+            ScriptedMessages script;
+            script.expect(QStringLiteral("dwanaście nie jest liczbą!"));
+            QTest::mouseClick(editor->bOK(), Qt::LeftButton);
+        }
+        EXPECT_TRUE(editor->isVisible());
+        editor->eKwota()->clear();
+        TypeText(editor->eKwota(), QStringLiteral("12,34"));
+        TypeText(editor->eData(), QStringLiteral("5-03-2026"));
+        editor->eNumer()->clear();
+        TypeText(editor->eNumer(), QStringLiteral("FV/7/2026"));
+        QTest::keyClick(editor->cbPotwierdzony(), Qt::Key_Space);
+        QTest::keyClick(editor->cbDrukujKwote(), Qt::Key_Space);
+        QTest::mouseClick(editor->bOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.bEdytuj(), Qt::LeftButton);
+
+    tQorGenericLIst saved;
+    ASSERT_TRUE(saved.LoadFromFile(journal->FileName));
+    const auto *r = saved.ItemAt<TDziennikItem>(3);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->KwotaWpisu(), Kwota::fromGrosze(1234));
+    EXPECT_EQ(r->Data().date(), QDate(2026, 3, 5));
+    EXPECT_EQ(r->Numer(), QStringLiteral("FV/7/2026"));
+    EXPECT_TRUE(r->Potwierdzony());
+    EXPECT_TRUE(r->DrukujKwote());
+    EXPECT_EQ(r->Tytul(), QStringLiteral("faktura bez daty"));
+
+    // Without a selected row.
+    w.Grid()->clearSelection();
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Brak elementu do edycji"));
+    QTest::mouseClick(w.bEdytuj(), Qt::LeftButton);
 }

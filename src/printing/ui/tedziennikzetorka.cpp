@@ -5,6 +5,7 @@
 #include "app/ui/launchercommands.h"
 #include "app/ui/qorwizard.h"
 #include "printing/journal.h"
+#include "printing/ui/teedycjadziennikitem.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 
@@ -147,6 +148,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     m_reprint = new QPushButton(QStringLiteral("&Wydrukuj jeszcze raz..."));
     m_reprint->setDefault(true);
     m_delete = new QPushButton(QStringLiteral("&Usuń ten wpis"));
+    m_edit = new QPushButton(QStringLiteral("&Edytuj..."));
     m_collective = new QPushButton(QStringLiteral("&Zaznacz, że ten przelew już był na zbiorówce"));
     auto *close = new QPushButton(QStringLiteral("&Zamknij"));
 
@@ -154,6 +156,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     right->addWidget(m_preview, 1);
     right->addWidget(m_reprint);
     right->addWidget(m_delete);
+    right->addWidget(m_edit);
     right->addWidget(m_collective);
     right->addWidget(close);
     auto *middle = new QHBoxLayout;
@@ -186,6 +189,8 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] { GridSelectionChange(); });
     connect(m_reprint, &QPushButton::clicked, this, [this] { run([this] { bWydrukujClick(); }); });
     connect(m_delete, &QPushButton::clicked, this, [this] { run([this] { bUsunClick(); }); });
+    connect(m_edit, &QPushButton::clicked, this, [this] { run([this] { bEdytujClick(); }); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { run([this] { bEdytujClick(); }); });
     connect(m_collective, &QPushButton::clicked, this, [this] { run([this] { bZbiorowkaClick(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -283,12 +288,33 @@ void TeDziennikZetorka::bUsunClick()
     Odswiez();
 }
 
+void TeDziennikZetorka::bEdytujClick()
+{
+    TDziennikItem *r = Zaznaczony();
+    if (!r)
+        StopWith(QStringLiteral("Brak elementu do edycji"));
+    // Payments are edited here as well until the payment editor of the transfer plan is
+    // part of the program; the editor shows every field a payment record keeps.
+    if (EdytujWpis(*r, this)) {
+        saveJournal();
+        Odswiez();
+    }
+}
+
+void TeDziennikZetorka::saveJournal()
+{
+    tQorList *list = journalList();
+    if (!list->Save())
+        StopWith(QStringLiteral("Nie udało się zapisać Dziennika Zetorka."));
+}
+
 void TeDziennikZetorka::bZbiorowkaClick()
 {
     TDziennikItem *r = Zaznaczony();
     if (!r || !RodzajPlatnosc(r->Rodzaj()))
         return;
     r->Flags[6] = true;
+    saveJournal();
     const QString text = QStringLiteral("*Zaznaczyłem, że przelew był na zbiorówce.\r\n") + OpisWpisu(*r);
     AskOnce(text, text);
     Odswiez();

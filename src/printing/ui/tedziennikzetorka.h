@@ -34,6 +34,7 @@ public:
     QPushButton *bWydrukuj() const { return m_reprint; }
     QPushButton *bUsun() const { return m_delete; }
     QPushButton *bZbiorowka() const { return m_collective; }
+    QPushButton *bEdytuj() const { return m_edit; }
 
     void Odswiez();
     // The record of the selected row, or nullptr.
@@ -46,7 +47,9 @@ private:
     void GridSelectionChange();
     void bWydrukujClick();
     void bUsunClick();
+    void bEdytujClick();
     void bZbiorowkaClick();
+    void saveJournal();
     void run(const std::function<void()> &command);
     FiltrDziennika filter() const;
 
@@ -61,6 +64,7 @@ private:
     QLabel *m_preview;
     QPushButton *m_reprint;
     QPushButton *m_delete;
+    QPushButton *m_edit;
     QPushButton *m_collective;
     QList<int> m_shown; // journal index of each grid row
     bool m_loading = true;
