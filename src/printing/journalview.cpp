@@ -7,7 +7,11 @@
 #include "rules/amountwords.h"
 #include "rules/dates.h"
 #include "rules/textutil.h"
+#include "rules/cp1250.h"
+#include "storage/datafile.h"
 #include "storage/qorlist.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -230,4 +234,85 @@ void ZapiszUstawieniaDziennika(const UstawieniaDziennika &u)
     RegWriteString(kSection, QStringLiteral("eTresc"), u.filtr.tresc);
     RegWriteString(kSection, QStringLiteral("eNazwa"), u.filtr.nazwa);
     RegWriteBool(kSection, QStringLiteral("cbSkracaj"), u.skracaj);
+}
+
+// ---- saving the shown records
+
+namespace {
+
+QList<QStringList> rowsOf(tQorList &list, const WidokDziennika &w)
+{
+    QList<QStringList> rows;
+    int lp = 0;
+    for (int index : w.indeksy) {
+        const auto *r = dynamic_cast<const TDziennikItem *>(list.AtObject(index));
+        if (!r)
+            continue;
+        QStringList cells = WierszDziennika(*r, ++lp, false);
+        cells[1] = NazwaRodzaju(r->Rodzaj());
+        rows << cells;
+    }
+    return rows;
+}
+
+QString htmlTable(const QList<QStringList> &rows)
+{
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n<tr>");
+    for (const QString &title : KolumnyDziennika())
+        html += QStringLiteral("<th>") + title.toHtmlEscaped() + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>\r\n");
+    for (const QStringList &row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString &cell : row)
+            html += QStringLiteral("<td>") + (cell.isEmpty() ? QStringLiteral("&nbsp;") : cell.toHtmlEscaped())
+                    + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>\r\n");
+    }
+    return html + QStringLiteral("</table>\r\n");
+}
+
+} // namespace
+
+QByteArray WidokDziennikaJako(const QString &fileName, tQorList &list, const WidokDziennika &w)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QList<QStringList> rows = rowsOf(list, w);
+    if (suffix == QLatin1String("htm") || suffix == QLatin1String("html") || suffix == QLatin1String("doc")) {
+        const QString html = QStringLiteral("<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                            "charset=windows-1250\"><title>Dziennik Zetorka</title></head>\r\n<body>\r\n")
+                             + htmlTable(rows) + QStringLiteral("</body>\r\n</html>\r\n");
+        return cp1250::encode(html);
+    }
+    if (suffix == QLatin1String("xls")) {
+        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                     "<?mso-application progid=\"Excel.Sheet\"?>\r\n"
+                                     "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                                     "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\r\n"
+                                     "<Worksheet ss:Name=\"Dziennik Zetorka\"><Table>\r\n");
+        auto row = [&xml](const QStringList &cells) {
+            xml += QStringLiteral("<Row>");
+            for (const QString &cell : cells)
+                xml += QStringLiteral("<Cell><Data ss:Type=\"String\">") + cell.toHtmlEscaped()
+                       + QStringLiteral("</Data></Cell>");
+            xml += QStringLiteral("</Row>\r\n");
+        };
+        row(KolumnyDziennika());
+        for (const QStringList &cells : rows)
+            row(cells);
+        xml += QStringLiteral("</Table></Worksheet>\r\n</Workbook>\r\n");
+        return xml.toUtf8();
+    }
+    QString text = KolumnyDziennika().join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    for (const QStringList &cells : rows)
+        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    return cp1250::encode(text);
+}
+
+void ZapiszWidokDziennika(const QString &fileName, tQorList &list, const WidokDziennika &w)
+{
+    try {
+        WriteFileAtomically(fileName, WidokDziennikaJako(fileName, list, w));
+    } catch (const QorError &e) {
+        throw QorError(QStringLiteral("Nie udało się zapisać pliku ") + fileName + QStringLiteral(".\r\n") + e.text());
+    }
 }

@@ -77,3 +77,13 @@ struct UstawieniaDziennika
 };
 UstawieniaDziennika CzytajUstawieniaDziennika(QorDateTime dzisiaj);
 void ZapiszUstawieniaDziennika(const UstawieniaDziennika &ustawienia);
+
+// ---- saving the shown records
+
+// The shown records with full texts, in the form the file's extension names: ".htm" or
+// ".html" an HTML table, ".xls" a spreadsheet (XML Spreadsheet 2003), ".doc" an HTML
+// document for a word processor, anything else tab-separated text with a title line.
+// Text and HTML are Windows-1250 with CR LF; the spreadsheet is UTF-8 XML. The file is
+// replaced atomically; a failure raises the error with the file's name.
+QByteArray WidokDziennikaJako(const QString &fileName, tQorList &list, const WidokDziennika &widok);
+void ZapiszWidokDziennika(const QString &fileName, tQorList &list, const WidokDziennika &widok);

@@ -4,6 +4,8 @@
 #include "printing/journaltest.h"
 #include "printing/ui/tedziennikzetorka.h"
 #include "printing/ui/teedycjadziennikitem.h"
+#include "printing/journalexport.h"
+#include "rules/cp1250.h"
 #include "support/modal.h"
 #include "support/typing.h"
 
@@ -193,4 +195,61 @@ TEST_F(JournalWindow, EditorWritesEveryFieldBackAndTheJournalIsSaved)
     ScriptedMessages script;
     script.expect(QStringLiteral("Brak elementu do edycji"));
     QTest::mouseClick(w.bEdytuj(), Qt::LeftButton);
+}
+
+TEST_F(JournalWindow, SavesTheShownRecordsWithFullTextsAndExportsALine)
+{
+    TeDziennikZetorka w;
+    w.show();
+    QTest::keyClick(w.cbZestaw(ZestawRodzajow::Kasowe), Qt::Key_Space);
+    ASSERT_EQ(w.Grid()->rowCount(), 2);
+
+    const QString folder = profile.root();
+    struct Case
+    {
+        const char *name;
+        const char *contains;
+    };
+    const Case cases[] = {
+        {"dziennik.txt", "lp\trodzaj\tkontrahent\tdata druku\tdata\tkwota\twystawca\ttytułem\r\n1\tKP\tKasa\t"},
+        {"dziennik.htm", "<td>KP</td><td>Kasa</td>"},
+        {"dziennik.xls", "<Cell><Data ss:Type=\"String\">KW</Data></Cell>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString askedTitle;
+        w.setFileChooser([&](const QString &title, const QString &, const QString &) {
+            askedTitle = title;
+            return folder + QString::fromLatin1(c.name);
+        });
+        QTest::mouseClick(w.bZachowaj(), Qt::LeftButton);
+        EXPECT_EQ(askedTitle, QStringLiteral("Wybierz format zapisu..."));
+        const QByteArray bytes = ReadBytes(folder + QString::fromLatin1(c.name));
+        const QString text = QString(c.name).endsWith(QLatin1String(".xls")) ? QString::fromUtf8(bytes)
+                                                                               : cp1250::decode(bytes);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.contains))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Spółdzielnia"))); // only the shown records
+    }
+
+    // A transfer's Elixir-O line; a record without accounts says so and writes nothing.
+    QTest::keyClick(w.cbZestaw(ZestawRodzajow::Kasowe), Qt::Key_Space);
+    w.Grid()->selectRow(0);
+    EXPECT_TRUE(w.bElixir()->isEnabled());
+    const QString xir = folder + QStringLiteral("bank.xir");
+    UstawWyborPlikuEksportu([&](const QString &, const QString &, const QString &) { return xir; });
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Brak numeru rachunku zleceniodawcy!"));
+        QTest::mouseClick(w.bElixir(), Qt::LeftButton);
+    }
+    EXPECT_FALSE(QFile::exists(xir));
+    w.Zaznaczony()->Wystawca.Konto = QStringLiteral("12 1020 1026 0000 0002 0000 1234");
+    w.Zaznaczony()->Odbiorca.Konto = QStringLiteral("32 1010 1371 0055 9922 2100 0000");
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Dopisałem przelew do pliku Elixir-O."));
+        QTest::mouseClick(w.bElixir(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(ReadBytes(xir).startsWith("110,"));
+    UstawWyborPlikuEksportu({});
 }

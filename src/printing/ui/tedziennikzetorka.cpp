@@ -4,7 +4,9 @@
 #include "app/qorerror.h"
 #include "app/ui/launchercommands.h"
 #include "app/ui/qorwizard.h"
+#include "app/paths.h"
 #include "printing/journal.h"
+#include "printing/journalexport.h"
 #include "printing/ui/teedycjadziennikitem.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,6 +153,12 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     m_delete = new QPushButton(QStringLiteral("&Usuń ten wpis"));
     m_edit = new QPushButton(QStringLiteral("&Edytuj..."));
     m_collective = new QPushButton(QStringLiteral("&Zaznacz, że ten przelew już był na zbiorówce"));
+    m_save = new QPushButton(QStringLiteral("Zachowaj do &pliku..."));
+    m_elixir = new QPushButton(QStringLiteral("Eksport do pliku E&lixir-O..."));
+    m_videotel = new QPushButton(QStringLiteral("Eksport do pliku &VideoTel..."));
+    m_choose = [this](const QString &title, const QString &filter, const QString &initial) {
+        return ChooseSaveFile(this, title, filter, initial, false);
+    };
     auto *close = new QPushButton(QStringLiteral("&Zamknij"));
 
     auto *right = new QVBoxLayout;
@@ -158,6 +167,9 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     right->addWidget(m_delete);
     right->addWidget(m_edit);
     right->addWidget(m_collective);
+    right->addWidget(m_elixir);
+    right->addWidget(m_videotel);
+    right->addWidget(m_save);
     right->addWidget(close);
     auto *middle = new QHBoxLayout;
     middle->addWidget(m_grid, 1);
@@ -192,6 +204,25 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     connect(m_edit, &QPushButton::clicked, this, [this] { run([this] { bEdytujClick(); }); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { run([this] { bEdytujClick(); }); });
     connect(m_collective, &QPushButton::clicked, this, [this] { run([this] { bZbiorowkaClick(); }); });
+    connect(m_save, &QPushButton::clicked, this, [this] { run([this] { bZachowajClick(); }); });
+    connect(m_elixir, &QPushButton::clicked, this, [this] {
+        run([this] {
+            const TDziennikItem *r = Zaznaczony();
+            if (!r)
+                StopWith(QStringLiteral("Zaznacz jakiś druk na liście."));
+            if (EksportujElixir(*r))
+                Inform(QStringLiteral("*Dopisałem przelew do pliku Elixir-O."));
+        });
+    });
+    connect(m_videotel, &QPushButton::clicked, this, [this] {
+        run([this] {
+            const TDziennikItem *r = Zaznaczony();
+            if (!r)
+                StopWith(QStringLiteral("Zaznacz jakiś druk na liście."));
+            if (EksportujVideoTel(*r))
+                Inform(QStringLiteral("*Dopisałem przelew do pliku VideoTel."));
+        });
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     run([this] { Odswiez(); });
@@ -272,6 +303,8 @@ void TeDziennikZetorka::GridSelectionChange()
     const TDziennikItem *r = Zaznaczony();
     m_preview->setText(r ? withoutIconTags(PodgladWpisu(*r)) : QString());
     m_delete->setEnabled(r != nullptr);
+    m_elixir->setEnabled(r && RodzajPlatnosc(r->Rodzaj()));
+    m_videotel->setEnabled(r && RodzajPlatnosc(r->Rodzaj()));
     m_collective->setVisible(r && RodzajPlatnosc(r->Rodzaj()) && !r->BylNaZbiorowce());
 }
 
@@ -299,6 +332,20 @@ void TeDziennikZetorka::bEdytujClick()
         saveJournal();
         Odswiez();
     }
+}
+
+void TeDziennikZetorka::bZachowajClick()
+{
+    const QString title = QStringLiteral("Wybierz format zapisu...");
+    const QString file = m_choose(title,
+                                  QStringLiteral("TXT: plik tekstowy|*.txt|HTM: pliki HTML|*.htm|DOC: plik Worda "
+                                                 "97/2000|*.doc|XLS: plik Excela 97/2000|*.xls"),
+                                  MyDocumentsDir() + QStringLiteral("/Dziennik Zetorka.txt"));
+    if (file.isEmpty())
+        return;
+    // Full texts whatever the shortening box says.
+    tQorList *list = journalList();
+    ZapiszWidokDziennika(file, *list, FiltrujDziennik(*list, filter()));
 }
 
 void TeDziennikZetorka::saveJournal()
@@ -333,8 +380,24 @@ bool TeDziennikZetorka::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+QString ChooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &initial,
+                       bool append)
+{
+    // "name|*.ext|name|*.ext" becomes the dialog's "name (*.ext);;name (*.ext)".
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts.at(i) + QStringLiteral(" (") + parts.at(i + 1) + QLatin1Char(')');
+    // A file that a line is appended to is not overwritten: no question about it.
+    return QFileDialog::getSaveFileName(parent, title, initial, filters.join(QStringLiteral(";;")), nullptr,
+                                        append ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options());
+}
+
 void BindJournalWindows()
 {
+    UstawWyborPlikuEksportu([](const QString &title, const QString &filter, const QString &initial) {
+        return ChooseSaveFile(QApplication::activeWindow(), title, filter, initial, true);
+    });
     BindLauncherCommand(LauncherCommand::Dziennik, [] {
         TeDziennikZetorka window(QApplication::activeWindow());
         window.setWindowState(window.windowState() | Qt::WindowMaximized);

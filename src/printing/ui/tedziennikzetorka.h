@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QDateEdit;
@@ -36,6 +37,14 @@ public:
     QPushButton *bZbiorowka() const { return m_collective; }
     QPushButton *bEdytuj() const { return m_edit; }
 
+    // Asks for the file of "Zachowaj do pliku...": (title, filter "name|*.ext|...", initial path) -> path or
+    // empty. The save dialog by default; tests stand in their own.
+    using FileChooser = std::function<QString(const QString &title, const QString &filter, const QString &initial)>;
+    void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
+    QPushButton *bZachowaj() const { return m_save; }
+    QPushButton *bElixir() const { return m_elixir; }
+    QPushButton *bVideoTel() const { return m_videotel; }
+
     void Odswiez();
     // The record of the selected row, or nullptr.
     TDziennikItem *Zaznaczony() const;
@@ -50,6 +59,7 @@ private:
     void bEdytujClick();
     void bZbiorowkaClick();
     void saveJournal();
+    void bZachowajClick();
     void run(const std::function<void()> &command);
     FiltrDziennika filter() const;
 
@@ -66,9 +76,18 @@ private:
     QPushButton *m_delete;
     QPushButton *m_edit;
     QPushButton *m_collective;
+    QPushButton *m_save;
+    QPushButton *m_elixir;
+    QPushButton *m_videotel;
+    FileChooser m_choose;
     QList<int> m_shown; // journal index of each grid row
     bool m_loading = true;
 };
+
+// The save dialog with a filter of "name|*.ext" pairs; empty when cancelled. With `append`
+// an existing file is chosen without the overwrite question (a line is added to it).
+QString ChooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &initial,
+                       bool append);
 
 // Binds the launcher's "Dziennik..." to the journal window.
 void BindJournalWindows();
