@@ -8,6 +8,7 @@
 #include "rules/dates.h"
 #include "rules/textutil.h"
 #include "rules/cp1250.h"
+#include "printing/tables.h"
 #include "storage/datafile.h"
 #include "storage/qorlist.h"
 
@@ -315,4 +316,49 @@ void ZapiszWidokDziennika(const QString &fileName, tQorList &list, const WidokDz
     } catch (const QorError &e) {
         throw QorError(QStringLiteral("Nie udało się zapisać pliku ") + fileName + QStringLiteral(".\r\n") + e.text());
     }
+}
+
+// ---- printing the shown records
+
+namespace {
+// A cell of a table row: "|" separates cells and "<" starts a tag there.
+QString tableCell(QString text)
+{
+    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    text.replace(QLatin1Char('|'), QChar(0x00A6));
+    return text;
+}
+} // namespace
+
+DpTable TabelaDziennika(tQorList &list, const WidokDziennika &w)
+{
+    DpTable table;
+    QStringList rows;
+    QStringList header;
+    for (const QString &title : KolumnyDziennika())
+        header << QStringLiteral("<b>") + tableCell(title) + QStringLiteral("</b>");
+    rows << header.join(QLatin1Char('|'));
+    for (const QStringList &cells : rowsOf(list, w)) {
+        QStringList escaped;
+        for (int i = 0; i < cells.size(); ++i) {
+            const bool right = i == 0 || i == 3 || i == 4 || i == 5;
+            escaped << (right ? QStringLiteral("<right>") : QString()) + tableCell(cells.at(i));
+        }
+        rows << escaped.join(QLatin1Char('|'));
+    }
+    table.rows = rows;
+    table.title = QStringLiteral("<titlefont><b>Dziennik Zetorka</b>");
+    table.closing = PodsumowanieDziennika(w);
+    table.repeatHeader = true;
+    table.flexibleColumn = 7;
+    table.paddingH = 10;
+    table.paddingV = 5;
+    return table;
+}
+
+bool DrukujDziennik(tQorList &list, const WidokDziennika &w)
+{
+    return dpPrintTable(QStringLiteral("Dziennik Zetorka"), TabelaDziennika(list, w));
 }

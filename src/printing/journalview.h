@@ -87,3 +87,13 @@ void ZapiszUstawieniaDziennika(const UstawieniaDziennika &ustawienia);
 // replaced atomically; a failure raises the error with the file's name.
 QByteArray WidokDziennikaJako(const QString &fileName, tQorList &list, const WidokDziennika &widok);
 void ZapiszWidokDziennika(const QString &fileName, tQorList &list, const WidokDziennika &widok);
+
+// ---- printing the shown records
+
+struct DpTable;
+// The shown records as a ruled table (full texts, the header repeated on every page, the
+// title column taking the rest of the width) with the summary under it.
+DpTable TabelaDziennika(tQorList &list, const WidokDziennika &widok);
+// Prints it through the print engine (printer, PDF or preview as the user chooses); true
+// when it went to the printer.
+bool DrukujDziennik(tQorList &list, const WidokDziennika &widok);

@@ -153,6 +153,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     m_delete = new QPushButton(QStringLiteral("&Usuń ten wpis"));
     m_edit = new QPushButton(QStringLiteral("&Edytuj..."));
     m_collective = new QPushButton(QStringLiteral("&Zaznacz, że ten przelew już był na zbiorówce"));
+    m_print = new QPushButton(QStringLiteral("&Drukuj Dziennik Zetorka"));
     m_save = new QPushButton(QStringLiteral("Zachowaj do &pliku..."));
     m_elixir = new QPushButton(QStringLiteral("Eksport do pliku E&lixir-O..."));
     m_videotel = new QPushButton(QStringLiteral("Eksport do pliku &VideoTel..."));
@@ -169,6 +170,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     right->addWidget(m_collective);
     right->addWidget(m_elixir);
     right->addWidget(m_videotel);
+    right->addWidget(m_print);
     right->addWidget(m_save);
     right->addWidget(close);
     auto *middle = new QHBoxLayout;
@@ -204,6 +206,12 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     connect(m_edit, &QPushButton::clicked, this, [this] { run([this] { bEdytujClick(); }); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { run([this] { bEdytujClick(); }); });
     connect(m_collective, &QPushButton::clicked, this, [this] { run([this] { bZbiorowkaClick(); }); });
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        run([this] {
+            tQorList *list = journalList();
+            DrukujDziennik(*list, FiltrujDziennik(*list, filter()));
+        });
+    });
     connect(m_save, &QPushButton::clicked, this, [this] { run([this] { bZachowajClick(); }); });
     connect(m_elixir, &QPushButton::clicked, this, [this] {
         run([this] {

@@ -42,6 +42,7 @@ public:
     using FileChooser = std::function<QString(const QString &title, const QString &filter, const QString &initial)>;
     void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
     QPushButton *bZachowaj() const { return m_save; }
+    QPushButton *bDrukuj() const { return m_print; }
     QPushButton *bElixir() const { return m_elixir; }
     QPushButton *bVideoTel() const { return m_videotel; }
 
@@ -76,6 +77,7 @@ private:
     QPushButton *m_delete;
     QPushButton *m_edit;
     QPushButton *m_collective;
+    QPushButton *m_print;
     QPushButton *m_save;
     QPushButton *m_elixir;
     QPushButton *m_videotel;
