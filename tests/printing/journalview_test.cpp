@@ -1,5 +1,6 @@
 // What the journal window shows: kind sets, the filter, grid rows, the summary, the preview.
 #include "printing/journaltest.h"
+#include "app/qorerror.h"
 #include "printing/journalview.h"
 
 namespace {
@@ -118,4 +119,43 @@ TEST(JournalView, GridRowAndPreview)
     EXPECT_TRUE(preview.endsWith(QStringLiteral("<hr><br>już był na zbiorówce<br>uwaga")));
     r.Odbiorca = TDane();
     EXPECT_FALSE(PodgladWpisu(r).contains(QStringLiteral("odbiorca:")));
+}
+
+TEST(JournalView, ReprintRulesByKind)
+{
+    struct Case
+    {
+        int kind;
+        const char *message; // empty: handed to the installed printer
+    };
+    const Case cases[] = {
+        {0, ""}, {3, ""}, {37, ""}, {6, ""}, {7, ""}, {8, ""}, {11, ""}, {22, ""}, {32, ""},
+        {10, "Powtórne drukowanie faktury"}, {5, "nie jest dostępna"}, {14, "nie jest dostępna"},
+        {24, "nie jest dostępna"}, {33, "nie jest dostępna"}, {53, "nie jest dostępna"},
+    };
+    QList<int> printed;
+    UstawPonownyWydruk([&](const TDziennikItem &r) { printed << r.Rodzaj(); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        TDziennikItem r;
+        r.setRodzaj(c.kind);
+        const qsizetype before = printed.size();
+        try {
+            WydrukujPonownie(&r);
+            EXPECT_STREQ(c.message, "");
+            EXPECT_EQ(printed.size(), before + 1);
+        } catch (const QorError &e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.message)) && *c.message) << e.text().toStdString();
+            EXPECT_EQ(printed.size(), before);
+        }
+    }
+    EXPECT_THROW(WydrukujPonownie(nullptr), QorError);
+    UstawPonownyWydruk({});
+    TDziennikItem transfer;
+    try {
+        WydrukujPonownie(&transfer);
+        FAIL();
+    } catch (const QorError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("nie jest jeszcze dostępne")));
+    }
 }
