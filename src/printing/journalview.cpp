@@ -141,9 +141,15 @@ QString PodsumowanieDziennika(const WidokDziennika &w)
 
 QString PodgladWpisu(const TDziennikItem &r)
 {
+    // NIP, name (first name and surname), "street, code town"; parts that are empty are left
+    // out rather than shown as stray brackets and commas.
     auto party = [](const TDane &d) {
-        return d.NIP + QStringLiteral("<br>") + d.Nazwa + QStringLiteral(" (") + d.ImieNazwisko + QStringLiteral(")<br>")
-               + d.Adres + QStringLiteral(", ") + d.Kod + QLatin1Char(' ') + d.Miasto;
+        QString text = d.NIP + QStringLiteral("<br>") + d.Nazwa;
+        if (!d.ImieNazwisko.isEmpty())
+            text += QStringLiteral(" (") + d.ImieNazwisko + QLatin1Char(')');
+        if (!d.Adres.isEmpty() || !d.Kod.isEmpty() || !d.Miasto.isEmpty())
+            text += QStringLiteral("<br>") + d.Adres + QStringLiteral(", ") + d.Kod + QLatin1Char(' ') + d.Miasto;
+        return text;
     };
     QStringList lines;
     lines << QStringLiteral("rodzaj: <b>") + IkonaRodzaju(r.Rodzaj()) + NazwaRodzaju(r.Rodzaj()) + QStringLiteral("</b>");

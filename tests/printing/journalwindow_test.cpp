@@ -90,6 +90,13 @@ TEST_F(JournalWindow, FiltersRefreshTheGridAndTheSummary)
     EXPECT_EQ(plain(w.lPodsumowanie()->text()),
               QStringLiteral("pasuje 1 druk    na sumę: 999,00 zł,    ogółem w bazie: 5"));
     EXPECT_TRUE(w.lPodglad()->text().contains(QStringLiteral("PIT-4 zeszłoroczny")));
+
+    // WELORAT_KEEP_PRINTS=<folder> keeps a picture of the window there, to look at.
+    const QString keep = qEnvironmentVariable("WELORAT_KEEP_PRINTS");
+    if (!keep.isEmpty()) {
+        w.resize(1200, 700);
+        w.grab().save(keep + QStringLiteral("/TeDziennikZetorka.png"));
+    }
 }
 
 TEST_F(JournalWindow, DeleteKeySavesAtOnceAndSettingsAreRemembered)

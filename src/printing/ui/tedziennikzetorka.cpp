@@ -105,7 +105,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     }
     auto *fromLabel = new QLabel(QStringLiteral("drukowane &od"));
     fromLabel->setBuddy(m_from);
-    auto *toLabel = new QLabel(QStringLiteral("d&o"));
+    auto *toLabel = new QLabel(QStringLiteral("do"));
     toLabel->setBuddy(m_to);
     m_title = new QLineEdit;
     auto *titleLabel = new QLabel(QStringLiteral("zawierające w &treści:"));
@@ -160,7 +160,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     m_choose = [this](const QString &title, const QString &filter, const QString &initial) {
         return ChooseSaveFile(this, title, filter, initial, false);
     };
-    auto *close = new QPushButton(QStringLiteral("&Zamknij"));
+    auto *close = new QPushButton(QStringLiteral("Zamknij"));
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_preview, 1);
