@@ -1,6 +1,7 @@
 // The journal window driven offscreen with real key events: filters, summary, selection,
 // delete with immediate save, remembered settings, reprint messages.
 #include "app/settings.h"
+#include "app/ui/launchercommands.h"
 #include "printing/journaltest.h"
 #include "printing/ui/tedziennikzetorka.h"
 #include "printing/ui/teedycjadziennikitem.h"
@@ -258,5 +259,24 @@ TEST_F(JournalWindow, SavesTheShownRecordsWithFullTextsAndExportsALine)
         QTest::mouseClick(w.bElixir(), Qt::LeftButton);
     }
     EXPECT_TRUE(ReadBytes(xir).startsWith("110,"));
+    UstawWyborPlikuEksportu({});
+}
+
+TEST_F(JournalWindow, LauncherOpensTheJournal)
+{
+    BindJournalWindows();
+    const LauncherHandler open = LauncherCommandHandler(LauncherCommand::Dziennik);
+    ASSERT_TRUE(bool(open));
+    bool seen = false;
+    WhenModalOpens([&](QWidget *dialog) {
+        auto *w = qobject_cast<TeDziennikZetorka *>(dialog);
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Dziennik Zetorka"));
+        EXPECT_EQ(w->Grid()->rowCount(), 4);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    open();
+    EXPECT_TRUE(seen);
     UstawWyborPlikuEksportu({});
 }
