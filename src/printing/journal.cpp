@@ -323,13 +323,16 @@ TDziennikItem *DodajDoDziennika(const NowyWpis &w)
     target->Insert(0, std::move(record));
     lastAdded = w.plan ? lastAdded : filed;
 
+    // The record is in the lists now; a file that cannot be written is reported, and the
+    // record is written with the next save of the list.
     try {
         if (cash)
             saveOrThrow(cash);
         saveOrThrow(target);
     } catch (const QorError &e) {
-        reportNotFiled(e.text());
-        return nullptr;
+        const QString text = QStringLiteral("!Nie udało się zapisać Dziennika Zetorka na dysku.\r\n") + e.text();
+        AppendLog(text);
+        Inform(text);
     }
     return filed;
 }

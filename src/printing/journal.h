@@ -133,8 +133,9 @@ struct NowyWpis
 // Files a printed (or planned) document: a new record at the head of the journal (or of
 // the plan), kinds 7 and 8 also at the end of the cash report; every list that received
 // it is saved at once. Nothing happens after a preview. When the record cannot be built
-// or a list cannot be saved, the user is told that the document was not recorded and the
-// result is nullptr (the lists are left as they were when building fails).
+// (a list is not open) the user is told that the document was not recorded, no list
+// changes and the result is nullptr. When a file cannot be written the user is told too,
+// and the record stays filed in memory for the next save.
 TDziennikItem *DodajDoDziennika(const NowyWpis &wpis);
 TDziennikItem *DodajDoDziennika(int rodzaj, const TDane *wystawca, const TDane *odbiorca, bool drukujDate,
                                 bool drukujKwote, bool plan, bool gotowka, bool eliksir, QorDateTime data,

@@ -3,6 +3,7 @@
 #include "printing/journaltest.h"
 #include "rules/amounts.h"
 #include "rules/textutil.h"
+#include "storage/qoritem.h"
 #include "storage/qorstream.h"
 
 namespace {
@@ -321,4 +322,43 @@ TEST(JournalMerge, GroupRowKeepsOnlyWhatAllMembersShare)
     ScalWpis(plain, other);
     EXPECT_EQ(plain.Czlonkow, 0);
     EXPECT_EQ(plain.Rodzaj(), 36);
+}
+
+TEST_F(JournalTest, FilingWithPartyItemsCopiesTheirBlocks)
+{
+    openAll();
+    tQorItem user, contractor;
+    user.Party = GoldenPayer();
+    contractor.Party = GoldenRecipient();
+    NowyWpis w;
+    w.rodzaj = 22;
+    w.tytul = QStringLiteral("abonament");
+    TDziennikItem *r = DodajDoDziennikaStron(w, &user, &contractor);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Wystawca, GoldenPayer());
+    EXPECT_EQ(r->Odbiorca, GoldenRecipient());
+    // Copies: a later change of the party does not reach the record.
+    user.Party.Nazwa = QStringLiteral("Ktoś Inny");
+    EXPECT_EQ(r->Wystawca.Nazwa, QStringLiteral("Jan Kowalski"));
+
+    TDziennikItem *none = DodajDoDziennikaStron(w, nullptr, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->Wystawca, TDane());
+    EXPECT_EQ(countInFile(journal), 2);
+}
+
+TEST_F(JournalTest, JournalThatCannotBeWrittenIsReportedAndTheRecordStaysFiled)
+{
+    openAll();
+    journal->FileName = profile.root() + QStringLiteral("brak/Dziennik Zetorka.dat");
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Czy mam spróbować utworzyć taką ścieżkę?"), MessageResult::Cancel)
+        .expect(QStringLiteral("Czy mam spróbować zapisać plik w bieżącym katalogu programu?"), MessageResult::Cancel)
+        .expect(QStringLiteral("Katalog nie istnieje"))
+        .expect(QStringLiteral("Nie udało się zapisać Dziennika Zetorka na dysku."));
+    TDziennikItem *r = DodajDoDziennika(0, nullptr, nullptr, true, true, false, false, false, {}, Kwota::fromZlote(1),
+                                        {}, QStringLiteral("bez zapisu"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(journal->At(0), r);
+    EXPECT_EQ(script.pending(), 0);
 }
