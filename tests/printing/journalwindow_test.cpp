@@ -1,6 +1,7 @@
 // The journal window driven offscreen with real key events: filters, summary, selection,
 // delete with immediate save, remembered settings, reprint messages.
 #include "app/settings.h"
+#include "storage/qoritem.h"
 #include "app/ui/launchercommands.h"
 #include "printing/journaltest.h"
 #include "printing/ui/tedziennikzetorka.h"
@@ -279,4 +280,40 @@ TEST_F(JournalWindow, LauncherOpensTheJournal)
     open();
     EXPECT_TRUE(seen);
     UstawWyborPlikuEksportu({});
+}
+
+TEST_F(JournalWindow, EditorReplacesThePayerWithAPickedUser)
+{
+    tQorList *users = open(db::Uzytkownicy);
+    auto user = std::make_unique<tQorItem>();
+    user->Party.Nazwa = user->Party.id = QStringLiteral("Biuro Rachunkowe Ewa");
+    users->Add(std::move(user));
+
+    TDziennikItem record;
+    record.setRodzaj(41);
+    record.Wystawca.Nazwa = QStringLiteral("Stary Wystawca");
+    WhenModalOpens([](QWidget *dialog) {
+        auto *editor = qobject_cast<TeEdycjaDziennikItem *>(dialog);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->lUwaga()->isHidden()); // a contract: only a copy of some data
+        {
+            ScriptedMessages script;
+            script.expectPick(QStringLiteral("Biuro Rachunkowe Ewa"), 0);
+            QTest::mouseClick(editor->bZmienWystawce(), Qt::LeftButton);
+        }
+        EXPECT_TRUE(editor->lWystawca()->text().contains(QStringLiteral("Biuro Rachunkowe Ewa")));
+        QTest::mouseClick(editor->bOK(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(EdytujWpis(record));
+    EXPECT_EQ(record.Wystawca.Nazwa, QStringLiteral("Biuro Rachunkowe Ewa"));
+
+    // Cancel changes nothing.
+    WhenModalOpens([](QWidget *dialog) {
+        auto *editor = qobject_cast<TeEdycjaDziennikItem *>(dialog);
+        ASSERT_NE(editor, nullptr);
+        editor->eNumer()->setText(QStringLiteral("zmieniony"));
+        editor->reject();
+    });
+    EXPECT_FALSE(EdytujWpis(record));
+    EXPECT_TRUE(record.Numer().isEmpty());
 }

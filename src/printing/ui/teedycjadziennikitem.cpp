@@ -49,8 +49,8 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem &record, QWidget *paren
         l->setTextFormat(Qt::RichText);
         l->setWordWrap(true);
     }
-    auto *changePayer = new QPushButton(QStringLiteral("z&mień"));
-    auto *changeRecipient = new QPushButton(QStringLiteral("zmi&eń"));
+    auto *changePayer = m_changePayer = new QPushButton(QStringLiteral("z&mień"));
+    auto *changeRecipient = m_changeRecipient = new QPushButton(QStringLiteral("zmi&eń"));
     parties->addWidget(new QLabel(QStringLiteral("Wystawca: (użytkownik)")), 0, 0);
     parties->addWidget(changePayer, 0, 1);
     parties->addWidget(m_payerLabel, 1, 0, 1, 2);

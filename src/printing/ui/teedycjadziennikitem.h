@@ -32,6 +32,9 @@ public:
     QLineEdit *eDodatkowy() const { return m_extra; }
     QLabel *lUwaga() const { return m_note; }
     QPushButton *bOK() const { return m_ok; }
+    QPushButton *bZmienWystawce() const { return m_changePayer; }
+    QPushButton *bZmienOdbiorce() const { return m_changeRecipient; }
+    QLabel *lWystawca() const { return m_payerLabel; }
 
     // Reads every field back into the record (raising the message of a field that is not
     // valid, with nothing written) and closes with OK.
@@ -51,6 +54,8 @@ private:
     QPlainTextEdit *m_title;
     QLabel *m_note;
     QPushButton *m_ok;
+    QPushButton *m_changePayer;
+    QPushButton *m_changeRecipient;
 };
 
 // Opens the editor on the record; true when it closed with OK.
