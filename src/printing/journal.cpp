@@ -370,7 +370,16 @@ TDziennikItem *DodajDoDziennikaStron(const NowyWpis &wpis, const tQorItem *uzytk
 
 TDziennikItem *OstatnioDodany()
 {
-    return lastAdded;
+    // Only while the record is still in the journal (the list may have been reread or closed).
+    tQorList *journal = Database(db::DziennikZetorka);
+    if (!journal || !lastAdded)
+        return nullptr;
+    for (int i = 0; i < journal->Count(); ++i) {
+        if (journal->AtObject(i) == lastAdded)
+            return lastAdded;
+    }
+    lastAdded = nullptr;
+    return nullptr;
 }
 
 TDziennikItem *DodajWydrukowany(const TDziennikItem &record)

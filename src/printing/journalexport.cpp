@@ -50,10 +50,18 @@ QString sortCode(const QString &account)
     return TylkoCyfry(RozbierzKontoBezPytania(account).NumerBanku);
 }
 
+// A part of a "|"-separated field: a "|" of its own would move the parts after it.
+QString part(const QString &text)
+{
+    QString t = oneLine(text);
+    t.replace(QLatin1Char('|'), QLatin1Char(' '));
+    return t.left(35);
+}
+
 QString party(const QString &first, const QString &second, const TDane &d)
 {
-    return first.left(35) + QLatin1Char('|') + second.left(35) + QLatin1Char('|') + d.Adres.left(35) + QLatin1Char('|')
-           + (d.Kod + QLatin1Char(' ') + d.Miasto).left(35);
+    return part(first) + QLatin1Char('|') + part(second) + QLatin1Char('|') + part(d.Adres) + QLatin1Char('|')
+           + part(d.Kod + QLatin1Char(' ') + d.Miasto);
 }
 
 } // namespace
@@ -66,8 +74,10 @@ QString LiniaElixir(const TDziennikItem &r)
         throw QorError(QStringLiteral("Brak numeru rachunku odbiorcy!"));
 
     const QorDateTime date = r.Data().isNull() ? QorDateTime::today() : r.Data();
-    const QString payerName = oneLine(r.Wystawca.Nazwa);
-    const QString title = oneLine(r.Tytul());
+    QString payerName = oneLine(r.Wystawca.Nazwa);
+    payerName.replace(QLatin1Char('|'), QLatin1Char(' '));
+    QString title = oneLine(r.Tytul());
+    title.replace(QLatin1Char('|'), QLatin1Char(' '));
     const QString comma = QStringLiteral(",");
     QStringList f;
     f << QStringLiteral("110");
@@ -78,7 +88,7 @@ QString LiniaElixir(const TDziennikItem &r)
     f << QLatin1Char('"') + TylkoCyfry(r.Wystawca.Konto) + QLatin1Char('"');
     f << QLatin1Char('"') + TylkoCyfry(r.Odbiorca.Konto) + QLatin1Char('"');
     f << elixirText(party(payerName.left(35), payerName.mid(35, 35), r.Wystawca));
-    f << elixirText(party(oneLine(r.Odbiorca.ImieNazwisko), oneLine(r.Odbiorca.Nazwa), r.Odbiorca));
+    f << elixirText(party(r.Odbiorca.ImieNazwisko, r.Odbiorca.Nazwa, r.Odbiorca));
     f << QStringLiteral("0");
     f << sortCode(r.Odbiorca.Konto);
     f << elixirText(title.left(35) + QLatin1Char('|') + title.mid(35, 35) + QLatin1Char('|') + title.mid(70, 35)

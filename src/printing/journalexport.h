@@ -9,7 +9,8 @@
 class TDziennikItem;
 
 // The Elixir-O line (without the line end): fifteen comma-separated fields, quoted text
-// fields, plain letters, "_" for spaces in text fields. Accounts are written as their
+// fields, plain letters, "_" for spaces in text fields; a double quote inside a text is
+// removed and a "|" inside one of its parts becomes a space, so the fields keep their form. Accounts are written as their
 // digits and the sort-code fields hold the sort code of the account (digits 3 to 10 of an
 // NRB). Raises "Brak numeru rachunku zleceniodawcy!" or "Brak numeru rachunku odbiorcy!"
 // for a missing account.

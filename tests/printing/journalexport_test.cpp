@@ -95,6 +95,16 @@ TEST(JournalExportLines, ElixirLines)
     }
 }
 
+TEST(JournalExportLines, ElixirKeepsThePartsOfAFieldInPlace)
+{
+    TDziennikItem r = PolishRecord();
+    r.Wystawca.Nazwa = QStringLiteral("A|B");
+    r.setTytul(QStringLiteral("faktura 1|2"));
+    const QString line = LiniaElixir(r);
+    EXPECT_TRUE(line.contains(QStringLiteral(",\"A_B||ul._Dluga_5|00-950_Lodz\","))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral(",\"faktura_1_2|||\","))) << line.toStdString();
+}
+
 TEST(JournalExportLines, ElixirNeedsBothAccounts)
 {
     TDziennikItem r = PolishRecord();
