@@ -317,3 +317,35 @@ TEST_F(JournalWindow, EditorReplacesThePayerWithAPickedUser)
     EXPECT_FALSE(EdytujWpis(record));
     EXPECT_TRUE(record.Numer().isEmpty());
 }
+
+TEST_F(JournalWindow, PaymentEditingIsOfferedForPaymentsOnly)
+{
+    TeDziennikZetorka w;
+    w.show();
+    struct Case
+    {
+        int row; // -1: none selected
+        const char *message;
+    };
+    const Case cases[] = {{-1, "Brak elementu do zaznaczenia"}, {1, "To nie jest przelew"}, {3, "To nie jest przelew"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        w.Grid()->clearSelection();
+        if (c.row >= 0)
+            w.Grid()->selectRow(c.row);
+        ScriptedMessages script;
+        script.expect(QString::fromUtf8(c.message));
+        QTest::mouseClick(w.bEdytujPrzelew(), Qt::LeftButton);
+    }
+    w.Grid()->selectRow(0); // a transfer: the record's editor
+    WhenModalOpens([](QWidget *dialog) {
+        auto *editor = qobject_cast<TeEdycjaDziennikItem *>(dialog);
+        ASSERT_NE(editor, nullptr);
+        editor->eNumer()->setText(QStringLiteral("P/1"));
+        QTest::mouseClick(editor->bOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.bEdytujPrzelew(), Qt::LeftButton);
+    tQorGenericLIst saved;
+    ASSERT_TRUE(saved.LoadFromFile(journal->FileName));
+    EXPECT_EQ(saved.ItemAt<TDziennikItem>(0)->Numer(), QStringLiteral("P/1"));
+}

@@ -152,6 +152,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     m_reprint->setDefault(true);
     m_delete = new QPushButton(QStringLiteral("&Usuń ten wpis"));
     m_edit = new QPushButton(QStringLiteral("&Edytuj..."));
+    m_editPayment = new QPushButton(QStringLiteral("Edytuj dane p&rzelewu..."));
     m_collective = new QPushButton(QStringLiteral("&Zaznacz, że ten przelew już był na zbiorówce"));
     m_print = new QPushButton(QStringLiteral("&Drukuj Dziennik Zetorka"));
     m_save = new QPushButton(QStringLiteral("Zachowaj do &pliku..."));
@@ -167,6 +168,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     right->addWidget(m_reprint);
     right->addWidget(m_delete);
     right->addWidget(m_edit);
+    right->addWidget(m_editPayment);
     right->addWidget(m_collective);
     right->addWidget(m_elixir);
     right->addWidget(m_videotel);
@@ -204,6 +206,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     connect(m_reprint, &QPushButton::clicked, this, [this] { run([this] { bWydrukujClick(); }); });
     connect(m_delete, &QPushButton::clicked, this, [this] { run([this] { bUsunClick(); }); });
     connect(m_edit, &QPushButton::clicked, this, [this] { run([this] { bEdytujClick(); }); });
+    connect(m_editPayment, &QPushButton::clicked, this, [this] { run([this] { bEdytujPrzelewClick(); }); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { run([this] { bEdytujClick(); }); });
     connect(m_collective, &QPushButton::clicked, this, [this] { run([this] { bZbiorowkaClick(); }); });
     connect(m_print, &QPushButton::clicked, this, [this] {
@@ -354,6 +357,19 @@ void TeDziennikZetorka::bZachowajClick()
     // Full texts whatever the shortening box says.
     tQorList *list = journalList();
     ZapiszWidokDziennika(file, *list, FiltrujDziennik(*list, filter()));
+}
+
+void TeDziennikZetorka::bEdytujPrzelewClick()
+{
+    TDziennikItem *r = Zaznaczony();
+    if (!r)
+        StopWith(QStringLiteral("Brak elementu do zaznaczenia"));
+    if (!RodzajPlatnosc(r->Rodzaj()))
+        StopWith(QStringLiteral("To nie jest przelew"));
+    if (EdytujWpis(*r, this)) {
+        saveJournal();
+        Odswiez();
+    }
 }
 
 void TeDziennikZetorka::saveJournal()

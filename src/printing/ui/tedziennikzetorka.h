@@ -36,6 +36,7 @@ public:
     QPushButton *bUsun() const { return m_delete; }
     QPushButton *bZbiorowka() const { return m_collective; }
     QPushButton *bEdytuj() const { return m_edit; }
+    QPushButton *bEdytujPrzelew() const { return m_editPayment; }
 
     // Asks for the file of "Zachowaj do pliku...": (title, filter "name|*.ext|...", initial path) -> path or
     // empty. The save dialog by default; tests stand in their own.
@@ -58,6 +59,7 @@ private:
     void bWydrukujClick();
     void bUsunClick();
     void bEdytujClick();
+    void bEdytujPrzelewClick();
     void bZbiorowkaClick();
     void saveJournal();
     void bZachowajClick();
@@ -76,6 +78,7 @@ private:
     QPushButton *m_reprint;
     QPushButton *m_delete;
     QPushButton *m_edit;
+    QPushButton *m_editPayment;
     QPushButton *m_collective;
     QPushButton *m_print;
     QPushButton *m_save;
