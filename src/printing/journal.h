@@ -143,8 +143,8 @@ TDziennikItem *DodajDoDziennika(int rodzaj, const TDane *wystawca, const TDane *
                                 const QByteArray *blok92 = nullptr, const QByteArray *blok225 = nullptr);
 // The same with the party items (either may be none).
 TDziennikItem *DodajDoDziennikaStron(const NowyWpis &wpis, const tQorItem *uzytkownik, const tQorItem *kontrahent);
-// The record most recently filed by DodajDoDziennika (none at start; cleared when that
-// record is deleted through UsunWpis).
+// The record most recently filed into the journal by DodajDoDziennika, while it is still
+// there (none at start, after it was deleted, or after the journal was read again).
 TDziennikItem *OstatnioDodany();
 
 // Records a reprint: a copy of the record is appended at the end of the journal and the
