@@ -47,7 +47,11 @@ TEST_F(JournalTest, CliListsRecordsAndPrintsExportLines)
         int code;
         const char *message;
     };
+    // A journal file cut off inside its record.
+    const QByteArray whole = ReadBytes(file);
+    const QString damaged = profile.writeFile(QStringLiteral("uszkodzony.dat"), whole.left(whole.size() - 100));
     const Bad bad[] = {
+        {{QStringLiteral("journal"), damaged}, 1, "Nie mogę odczytać pliku."},
         {{QStringLiteral("journal"), file, QStringLiteral("--elixir"), QStringLiteral("2")}, 1,
          "Nie ma wpisu numer 2 (liczba wpisów w dzienniku: 1)."},
         {{QStringLiteral("journal"), file, QStringLiteral("--videotel"), QStringLiteral("1")}, 2, "Użycie:"},
