@@ -5,6 +5,8 @@
 // loading that again must give the same bytes.
 //
 // Run: build/fuzz/fuzz/fuzz_list_load -max_total_time=600 corpus tests/fixtures/storage
+//      tests/fixtures/printing
+#include "printing/journal.h"
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {
     static bool registered = [] {
         RegisterStorageTypes();
+        RegisterJournalTypes();
         return true;
     }();
     (void)registered;

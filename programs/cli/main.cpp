@@ -1,6 +1,7 @@
 #include "app/messages.h"
 #include "app/qorerror.h"
 #include "bankcommands.h"
+#include "journalcommands.h"
 #include "buildinfo.h"
 #include "cli.h"
 #include "datecommands.h"
@@ -39,6 +40,7 @@ const CliCommand kCommands[] = {
     {"city", "city KOD_POCZTOWY", cityCommand},
     {"bank", "bank NUMER-KONTA", bankCommand},
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
+    {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
 };
 
 void usage(QTextStream &err)

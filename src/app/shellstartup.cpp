@@ -6,6 +6,7 @@
 #include "app/privatefonts.h"
 #include "app/startup.h"
 #include "platform/singleinstance.h"
+#include "printing/journal.h"
 #include "printing/printstartup.h"
 #include "reference/banks.h"
 #include "reference/postalcodes.h"
@@ -69,6 +70,7 @@ void RegisterCoreStartup(StartupSequence &sequence)
     RegisterBankStartup(sequence);
     RegisterTaxOfficeStartup(sequence);
     RegisterPostalCodeStartup(sequence);
+    RegisterJournalStartup(sequence);
     RegisterShellStartup(sequence);
     RegisterPrintingStartup(sequence);
     RegisterDatabaseStartup(sequence);

@@ -16,6 +16,7 @@
 #include "parties/ui/partywindows.h"
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
+#include "printing/ui/tedziennikzetorka.h"
 #include "reference/ui/referencewindows.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int RunDesktop(int argc, char **argv)
     BindReferenceWindows();
     BindPrintingWindows();
     BindPartyWindows();
+    BindJournalWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
