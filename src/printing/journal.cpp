@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "parties/partyrecord.h"
 #include "printing/dprinter.h"
+#include "printing/journalreprint.h"
 #include "rules/amounts.h"
 #include "rules/cp1250.h"
 #include "rules/dates.h"
@@ -464,5 +465,9 @@ void RegisterJournalTypes()
 void RegisterJournalStartup(StartupSequence &sequence)
 {
     sequence.add({StartupStage::ItemStorage, QStringLiteral("journal: types"),
-                  [](StartupContext &) { RegisterJournalTypes(); }, {}});
+                  [](StartupContext &) {
+                      RegisterJournalTypes();
+                      InstallJournalReprint();
+                  },
+                  {}});
 }
