@@ -157,6 +157,12 @@ TEST_F(JournalWindow, ReprintAndCollectiveMarkTellTheUser)
     EXPECT_TRUE(w.Zaznaczony()->BylNaZbiorowce());
     EXPECT_FALSE(w.bZbiorowka()->isVisible());
     EXPECT_TRUE(w.lPodglad()->text().contains(QStringLiteral("już był na zbiorówce")));
+    // The import into the accounting program has no account to go to.
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Nie wskazano konta!"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("bImportuj")), Qt::LeftButton);
+    }
 }
 
 TEST_F(JournalWindow, EditorWritesEveryFieldBackAndTheJournalIsSaved)

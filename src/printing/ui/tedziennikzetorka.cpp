@@ -161,6 +161,11 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     m_choose = [this](const QString &title, const QString &filter, const QString &initial) {
         return ChooseSaveFile(this, title, filter, initial, false);
     };
+    // The import into the accounting program needs an account, which this program never
+    // has; the button says so.
+    auto *importer = new QPushButton(QStringLiteral("Importuj do Dazazu Vadev"));
+    importer->setObjectName(QStringLiteral("bImportuj"));
+    connect(importer, &QPushButton::clicked, this, [] { Inform(QStringLiteral("!Nie wskazano konta!")); });
     auto *close = new QPushButton(QStringLiteral("Zamknij"));
 
     auto *right = new QVBoxLayout;
@@ -174,6 +179,7 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     right->addWidget(m_videotel);
     right->addWidget(m_print);
     right->addWidget(m_save);
+    right->addWidget(importer);
     right->addWidget(close);
     auto *middle = new QHBoxLayout;
     middle->addWidget(m_grid, 1);
