@@ -1,5 +1,6 @@
 // Rebuilding the bank list from the clearing house's file and from the national bank's
 // directory: a whole file replaces the list, a broken one changes nothing and names its line.
+#include "bankfixture.h"
 #include "app/paths.h"
 #include "app/qorerror.h"
 #include "reference/banks.h"
@@ -18,27 +19,14 @@ namespace {
 
 const QString kDirectory = QStringLiteral(WELORAT_SOURCE_DIR "/data/plewibnra-compact.txt");
 
-class BankImportTest : public ::testing::Test
+class BankImportTest : public ShippedBanksTest
 {
 protected:
     void SetUp() override
     {
-        RegisterStorageTypes();
-        RegisterBankTypes();
-        SetShippedBankDataDir(QStringLiteral(WELORAT_BINARY_DIR "/programs/"));
-        SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
-        // Every test starts from the shipped lists.
-        QFile::remove(DefaultDataDir() + QStringLiteral("banki.dat"));
-        QFile::remove(DefaultDataDir() + QStringLiteral("Oddzialy.dat"));
-        OtworzBazyBankow();
+        ShippedBanksTest::SetUp();
         banks = Database(db::Banki);
         small = Database(db::MaleBanki);
-    }
-    void TearDown() override
-    {
-        CloseDatabases();
-        SetDatabasePathResolver({});
-        SetShippedBankDataDir(QString());
     }
     QString write(const QString &name, const QByteArray &bytes)
     {

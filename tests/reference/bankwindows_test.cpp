@@ -13,6 +13,7 @@
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
+#include "bankfixture.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 #include "support/typing.h"
@@ -43,25 +44,8 @@ QAction *menuAction(QMenu *menu, const QString &text)
     return nullptr;
 }
 
-class BankWindowTest : public ::testing::Test
+class BankWindowTest : public ShippedBanksTest
 {
-protected:
-    void SetUp() override
-    {
-        RegisterStorageTypes();
-        RegisterBankTypes();
-        SetShippedBankDataDir(QStringLiteral(WELORAT_BINARY_DIR "/programs/"));
-        SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
-        QFile::remove(DefaultDataDir() + QStringLiteral("banki.dat"));
-        QFile::remove(DefaultDataDir() + QStringLiteral("Oddzialy.dat"));
-        OtworzBazyBankow();
-    }
-    void TearDown() override
-    {
-        CloseDatabases();
-        SetDatabasePathResolver({});
-        SetShippedBankDataDir(QString());
-    }
 };
 
 } // namespace
