@@ -1,4 +1,5 @@
 #include "app/qorerror.h"
+#include "printing/calibration.h"
 #include "printing/dprinter.h"
 #include "printing/journal.h"
 #include "printing/paymentorder.h"
@@ -252,4 +253,78 @@ TEST(TaxSlip, RecipientAccountAndIdentifierForTheSlip)
     };
     for (const Id &c : ids)
         EXPECT_EQ(IdentyfikatorNaDruk(c.rodzaj, c.tekst), c.wynik) << c.tekst;
+}
+
+// The pre-printed tax forms: the data of every part where the form has its boxes, each part
+// moved by its own calibration offset.
+TEST(TaxSlip, PreprintedFormsFillEveryPartWithCalibration)
+{
+    using F = FormularzKalibracji;
+    using C = CzescFormularza;
+    struct Part { double left, top; C czesc; Przesuniecie offset; };
+    struct Case { const char *what; int kind; F form; bool cash; double width; QList<Part> parts; };
+    const Case cases[] = {
+        {"full form, transfer", 37, F::Podatki, false, 297,
+         {{3, 0, C::LG, {20, 30}}, {3, 104, C::LD, {-15, 0}}, {152, 0, C::PG, {0, 12}}, {152, 104, C::PD, {5, -20}}}},
+        {"short form, cash", 40, F::PodatkiSkrocone, true, 210, {{61, 85, C::PG, {-10, 15}}, {61, 190, C::PD, {25, -5}}}},
+    };
+    ResetOpcji reset;
+    for (const Case &c : cases) {
+        PdfJobs jobs;
+        for (const Part &p : c.parts)
+            dpOptions().przesuniecie(c.form, p.czesc) = p.offset;
+        dpCashPayment = c.cash;
+        Wplata w;
+        w.rodzaj = c.kind;
+        ASSERT_TRUE(drukuj(w)) << c.what;
+        dpCashPayment = false;
+        const PdfText pdf = jobs.text();
+        ASSERT_EQ(pdf.pages.size(), 1) << c.what;
+        EXPECT_NEAR(pdf.pages.first().width(), c.width, 0.5) << c.what;
+        for (const Part &p : c.parts) {
+            const double left = p.left + p.offset.x / 10.0, top = p.top + p.offset.y / 10.0;
+            const double x0 = left + 7, x1 = left + 142;
+            const std::string what = std::string(c.what) + " part at " + std::to_string(p.left) + "/"
+                                     + std::to_string(p.top);
+            const auto row = [&](double from, double y, double to) { return QRectF(from, top + y, to - from, 5.5); };
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 4, x1)), BezSpacji(QStringLiteral("URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE")))
+                << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 12.5, x1)), BezSpacji(QStringLiteral("UL. LINDLEYA 14, 02-013 WARSZAWA")))
+                << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 21, x1)), "69101000712222525300066500") << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0 + 75, 29.5, x1)), "1234,50") << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 38, x1)),
+                      c.cash ? KwotaCyframiSlownie(Kwota::fromUnits(12345000), false).toUpper()
+                             : QStringLiteral("1010114066662223"))
+                << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 46.5, x1)), "JANKOWALSKI") << what;
+            ZnakiWKomorkach(pdf, 1, row(x0, 63.5, x0 + 70), 14, "5253000665", what + " identifier");
+            ZnakiWKomorkach(pdf, 1, row(x0 + 75, 63.5, x0 + 80), 1, "N", what + " identifier kind");
+            ZnakiWKomorkach(pdf, 1, row(x0 + 95, 63.5, x0 + 130), 7, "26K03", what + " period");
+            ZnakiWKomorkach(pdf, 1, row(x0, 72, x0 + 30), 6, "VAT7K", what + " form symbol");
+            ZnakiWKomorkach(pdf, 1, row(x0 + 30, 72, x1), 21, "DECYZJA 1234/2026/AB", what + " obligation");
+        }
+    }
+}
+
+// The top edge of the paper is out of the printer's reach: with DrukujPolaNaSile the first row
+// of an upper part moved above it is printed at the edge instead.
+TEST(TaxSlip, FirstRowIsKeptOnThePaper)
+{
+    for (const bool naSile : {true, false}) {
+        PdfJobs jobs;
+        dpOptions().DrukujPolaNaSile = naSile;
+        dpOptions().przesuniecie(FormularzKalibracji::Podatki, CzescFormularza::LG) = Przesuniecie{0, -60};
+        Wplata w;
+        w.rodzaj = 37;
+        ASSERT_TRUE(drukuj(w));
+        const PdfText pdf = jobs.text();
+        const QRectF edge(10, 0, 138, 5.5);
+        EXPECT_EQ(TekstWPolu(pdf, 1, edge), naSile ? BezSpacji(QStringLiteral("URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"))
+                                                    : QString())
+            << naSile;
+        // The rows below stay where the calibration puts them.
+        EXPECT_EQ(TekstWPolu(pdf, 1, QRectF(10, 12.5 - 6, 138, 5.5)),
+                  BezSpacji(QStringLiteral("UL. LINDLEYA 14, 02-013 WARSZAWA")));
+    }
 }
