@@ -260,3 +260,24 @@ TEST_F(BulkTaxTest, WindowAsksAboutEmptyCellsAndReloadsItsSavedList)
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Drukowanie przelewów podatkowych możliwe jest wyłącznie")));
     }
 }
+
+TEST_F(BulkTaxTest, CancellingThePickerOpensNothing)
+{
+    BindPartyWindows();
+    BindBulkTaxWindows();
+    bool pickerShown = false;
+    QTimer::singleShot(0, [&] {
+        auto *picker = qobject_cast<TeWybierzKontrahentow *>(QApplication::activeModalWidget());
+        pickerShown = picker != nullptr;
+        if (picker)
+            picker->reject();
+        QTimer::singleShot(0, [] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a window opened: " << w->objectName().toStdString();
+                w->close();
+            }
+        });
+    });
+    LauncherCommandHandler(LauncherCommand::HurtowePrzelewy)();
+    EXPECT_TRUE(pickerShown);
+}
