@@ -14,6 +14,7 @@
 #include "app/ui/statuswindow.h"
 #include "app/ui/temain.h"
 #include "parties/ui/partywindows.h"
+#include "payments/ui/paymentwindows.h"
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "printing/ui/tedziennikzetorka.h"
@@ -74,6 +75,7 @@ int RunDesktop(int argc, char **argv)
     BindPrintingWindows();
     BindPartyWindows();
     BindJournalWindows();
+    BindPaymentWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
