@@ -12,8 +12,10 @@
 #include "reference/postalcodes.h"
 #include "reference/shippeddata.h"
 #include "reference/taxoffices.h"
+#include "reference/ui/teedycjaurzedow.h"
 #include "rules/amountwords.h"
 #include "rules/microaccount.h"
+#include "parties/partyselection.h"
 #include "storage/qoritem.h"
 #include "support/modal.h"
 #include "support/typing.h"
@@ -51,12 +53,14 @@ protected:
         users = open(db::Uzytkownicy);
         contractors = open(db::Kontrahenci);
         OtworzBazeUrzedow();
+        OtworzBazyKodow();
         WczytajStawkiOdsetek();
         BindPaymentWindows();
     }
     void TearDown() override
     {
         BindLauncherCommand(LauncherCommand::NowyPrzelewPodatkowy, {});
+        SetCurrentUser(nullptr);
         SetShippedReferenceDataDir(QString());
         JournalTest::TearDown();
     }
@@ -289,6 +293,11 @@ TEST_F(TaxTransferWindow, AContractorRecipientAndACashPayment)
     click(w.nextButton());
     typePayer(&w);
     EXPECT_FALSE(w.eDluznikKonto->isVisible()); // hidden for cash, yet still handed on
+    // An identity card number keeps its letters on the slip.
+    w.cbRodzajID->setCurrentIndex(3);
+    retype(w.eID, QStringLiteral("abc 123456"));
+    EXPECT_EQ(w.pRodzajID->text(), "1");
+    EXPECT_EQ(w.pID->text(), "ABC123456");
     click(w.nextButton());
     QTest::keyClick(w.cbKontrahenci, Qt::Key_Down); // the first contractor, chosen in the picker
     EXPECT_TRUE(w.rbKontrahent->isChecked());
@@ -307,6 +316,9 @@ TEST_F(TaxTransferWindow, AContractorRecipientAndACashPayment)
     EXPECT_EQ(r->Odbiorca.Nazwa, "Gmina Piaseczno");
     EXPECT_EQ(r->Odbiorca.Konto, "88 1020 1042 0000 8102 0000 2345");
     EXPECT_EQ(r->Wystawca.Konto, "PL61109010140000071219812874");
+    EXPECT_EQ(OdczytajBlokPodatkowy(r->Blok225).Identyfikator, "ABC123456");
+    EXPECT_EQ(OdczytajBlokPodatkowy(r->Blok225).RodzajIdentyfikatora, QChar('1'));
+    EXPECT_TRUE(pdfHas(QStringLiteral("ABC123456")));
     EXPECT_TRUE(pdfHas(QStringLiteral("Gmina Piaseczno")));
     EXPECT_TRUE(pdfHas(QStringLiteral("88102010420000810200002345")));
     // Cash: the amount in words (digit by digit, the default style of the print options)
@@ -341,6 +353,110 @@ TEST_F(TaxTransferWindow, LateInterestGoesIntoTheObligationAndTheAmount)
     click(w.cbOdsetki);
     EXPECT_EQ(w.cbZobow->currentText(), "DEC. 12/2025");
     EXPECT_FALSE(w.lbMaleOdsetki->isVisible());
+}
+
+TEST_F(TaxTransferWindow, ThePayerComesFromTheUsersDatabaseAndGoesBackToIt)
+{
+    auto user = std::make_unique<tQorItem>();
+    user->Party.Nazwa = QStringLiteral("Anna Nowak");
+    user->Party.Adres = QStringLiteral("ul. Polna 2");
+    user->Party.Kod = QStringLiteral("05-500");
+    user->Party.Miasto = QStringLiteral("Piaseczno");
+    user->Party.NIP = kNip;
+    user->Party.Dowod = QStringLiteral("ABC123456");
+    user->Party.Konto = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
+    tQorItem *anna = user.get();
+    users->Add(std::move(user));
+    SetCurrentUser(anna);
+
+    TeNowyPrzelewPodatki w;
+    w.show();
+    // The current user is the payer, with her data and her NIP as the identifier.
+    EXPECT_EQ(w.wybranyPlatnik(), anna);
+    EXPECT_EQ(w.eDluznikAdres->text(), "ul. Polna 2");
+    EXPECT_EQ(w.eDluznikKonto->text(), "61 1090 1014 0000 0712 1981 2874");
+    EXPECT_EQ(w.eID->text(), kNip);
+    EXPECT_EQ(w.bDluznikZastosuj->text(), "Zastosuj zmiany");
+    // Another kind of identifier takes her number of that kind.
+    w.cbRodzajID->setCurrentIndex(3);
+    EXPECT_EQ(w.eID->text(), "ABC123456");
+    EXPECT_TRUE(w.identyfikatorPrzyjety());
+    w.cbRodzajID->setCurrentIndex(1); // REGON: she has none
+    EXPECT_EQ(w.eID->text(), "");
+    EXPECT_FALSE(w.identyfikatorPrzyjety());
+
+    // A payer typed anew is added to the database and becomes the current user.
+    retype(w.eNazwaDluznika->lineEdit(), QStringLiteral("Nowa Firma"));
+    EXPECT_EQ(w.bDluznikZastosuj->text(), "Dodaj do bazy");
+    retype(w.eDluznikMiasto, QString());
+    retype(w.eDluznikKod, QStringLiteral("00-950"));
+    EXPECT_FALSE(w.eDluznikMiasto->text().isEmpty()); // the city of the postal code
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Nie zaznaczyłeś na liście żadnego użytkownika"), MessageResult::Ok)
+        .expect(QStringLiteral("Zapisałem dane w bazie użytkowników."));
+    click(w.bDluznikZastosuj);
+    EXPECT_EQ(script.pending(), 0);
+    ASSERT_EQ(users->Count(), 2);
+    ASSERT_TRUE(CurrentUser());
+    EXPECT_EQ(CurrentUser()->Party.Nazwa, "Nowa Firma");
+    EXPECT_EQ(CurrentUser()->Party.Kod, "00-950");
+    EXPECT_EQ(w.wybranyPlatnik(), CurrentUser());
+    EXPECT_EQ(w.bDluznikZastosuj->text(), "Zastosuj zmiany");
+    tQorGenericLIst again;
+    ASSERT_TRUE(again.LoadFromFile(users->FileName));
+    EXPECT_EQ(again.Count(), 2);
+}
+
+TEST_F(TaxTransferWindow, ValuesAreRememberedForTheNextOpeningUnlessSwitchedOff)
+{
+    {
+        TeNowyPrzelewPodatki w;
+        w.show();
+        click(w.rbFormularz);
+        click(w.rbGotowkowy);
+        retype(w.eNIP, kNip);
+        w.cbFormularz->setEditText(QStringLiteral("PIT5"));
+        w.cbZobow->setEditText(QStringLiteral("DEC.RYCZAŁT"));
+        click(w.cbOdsetki);
+        w.reject();
+    }
+    {
+        TeNowyPrzelewPodatki w;
+        w.setRemember(false);
+        w.show();
+        EXPECT_TRUE(w.rbFormularz->isChecked());
+        EXPECT_TRUE(w.rbGotowkowy->isChecked());
+        EXPECT_EQ(w.rodzaj(), 37);
+        EXPECT_EQ(w.eNIP->text(), kNip);
+        EXPECT_EQ(w.cbFormularz->currentText(), "PIT5");
+        EXPECT_EQ(w.cbZobow->currentText(), "DEC.RYCZAŁT");
+        EXPECT_FALSE(w.cbOdsetki->isChecked());
+        click(w.rbCzystaKartka);
+        w.reject();
+    }
+    TeNowyPrzelewPodatki w;
+    EXPECT_TRUE(w.rbFormularz->isChecked());
+}
+
+TEST_F(TaxTransferWindow, TheOfficeEditorOpensFromTheRecipientPage)
+{
+    TeNowyPrzelewPodatki w;
+    w.show();
+    click(w.nextButton());
+    typePayer(&w);
+    click(w.nextButton());
+    const QString office = w.cbUrzedy->currentText();
+    ASSERT_FALSE(office.isEmpty());
+    EXPECT_TRUE(w.bEdycjaUrzedow->isEnabled());
+    bool opened = false;
+    WhenModalOpens([&](QWidget *modal) {
+        opened = qobject_cast<TeEdycjaUrzedow *>(modal) != nullptr;
+        modal->close();
+    });
+    click(w.bEdycjaUrzedow);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w.cbUrzedy->currentText(), office);
+    EXPECT_EQ(w.lbKonto->text(), Mikrorachunek(kNip));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "reference/banks.h"
 #include "reference/postalcodes.h"
 #include "reference/taxoffices.h"
+#include "reference/ui/teedycjaurzedow.h"
 #include "rules/amounts.h"
 #include "rules/amountwords.h"
 #include "rules/identifiers.h"
@@ -337,9 +338,7 @@ QWidget *TeNowyPrzelewPodatki::buildOfficePage()
     bEdycjaUrzedow = new QPushButton(QStringLiteral("[ edycja danych ]"));
     bEdycjaUrzedow->setObjectName(QStringLiteral("bEdycjaUrzedow"));
     bEdycjaUrzedow->setFlat(true);
-    bEdycjaUrzedow->setEnabled(false);
-    bEdycjaUrzedow->setToolTip(QStringLiteral("Edycja danych urzędów skarbowych nie jest jeszcze dostępna "
-                                              "w tej wersji programu."));
+    bEdycjaUrzedow->setToolTip(QStringLiteral("Edycja danych urzędów skarbowych"));
 
     int row = 0;
     form->addWidget(rbUrzadSkarbowy, row++, 0, 1, 3);
@@ -384,6 +383,7 @@ QWidget *TeNowyPrzelewPodatki::buildOfficePage()
     connect(bUstawNaStale, &QPushButton::clicked, this, [this] { run([this] { assignNip(); }); });
     connect(bSzukajUrzedu, &QPushButton::clicked, this, [this] { run([this] { findOffice(); }); });
     connect(bSzukajKontrahenta, &QPushButton::clicked, this, [this] { run([this] { findContractor(); }); });
+    connect(bEdycjaUrzedow, &QPushButton::clicked, this, [this] { run([this] { editOffices(); }); });
     return page;
 }
 
@@ -870,6 +870,17 @@ void TeNowyPrzelewPodatki::assignNip()
 {
     PrzypiszNip(eNIP->text(), wybranyUrzad());
     nipChanged(Zrodlo::Nip);
+}
+
+void TeNowyPrzelewPodatki::editOffices()
+{
+    // The editor may change or remove offices: the list is filled again and the office
+    // chosen before is found again by its line.
+    const QString chosen = cbUrzedy->currentText();
+    ShowTaxOfficeWindow(this);
+    fillOffices();
+    cbUrzedy->setCurrentIndex(cbUrzedy->findText(chosen));
+    recipientChanged(nullptr);
 }
 
 void TeNowyPrzelewPodatki::findOffice()

@@ -103,6 +103,7 @@ private:
     void recipientChanged(QObject *sender);
     void accountChanged();
     void assignNip();
+    void editOffices();
     void findOffice();
     void findContractor();
     void previewsChanged();
