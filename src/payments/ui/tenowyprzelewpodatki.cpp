@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "app/qorerror.h"
 #include "app/settings.h"
+#include "app/ui/launchercommands.h"
 #include "app/ui/qorclickablelabel.h"
 #include "parties/partyedit.h"
 #include "parties/partyrecord.h"
@@ -206,8 +207,20 @@ QWidget *TeNowyPrzelewPodatki::buildFormPage()
     infoLine(QStringLiteral("podatnik VAT nie może płacić VAT gotówką"),
              QStringLiteral("Podatnik VAT nie może płacić podatku VAT gotówką: tylko przelewem ze swojego "
                             "rachunku."));
+    // Pre-printed forms are ordered through the launcher's command, when the program has it.
+    auto *order = new TqorClickableLabel(QStringLiteral("<u>Zamów formularze przelewu</u>"));
+    order->setObjectName(QStringLiteral("lZamowFormularze"));
+    const LauncherHandler orderForms = LauncherCommandHandler(LauncherCommand::ZamowFormularze);
+    order->setEnabled(bool(orderForms));
+    order->setToolTip(orderForms ? QStringLiteral("Zamów gotowe formularze przelewu podatkowego.")
+                                 : QStringLiteral("Zamawianie formularzy nie jest dostępne w tej wersji programu."));
+    connect(order, &TqorClickableLabel::clicked, this, [orderForms] {
+        if (orderForms)
+            orderForms();
+    });
     layout->addWidget(uklad);
     layout->addWidget(tryb);
+    layout->addWidget(order);
     layout->addStretch();
     connect(rbBezgotowkowy, &QRadioButton::toggled, this, [this] { paymentModeChanged(); });
     return page;
@@ -681,6 +694,7 @@ void TeNowyPrzelewPodatki::showEvent(QShowEvent *event)
         run([this] { payerChosen(); });
     else
         payerTextChanged();
+    run([this] { quickPaymentChosen(); });
 }
 
 void TeNowyPrzelewPodatki::done(int result)
