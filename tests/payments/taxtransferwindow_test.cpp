@@ -15,6 +15,7 @@
 #include "reference/ui/teedycjaurzedow.h"
 #include "rules/amountwords.h"
 #include "rules/microaccount.h"
+#include "rules/periods.h"
 #include "parties/partyselection.h"
 #include "storage/qoritem.h"
 #include "support/modal.h"
@@ -343,6 +344,7 @@ TEST_F(TaxTransferWindow, LateInterestGoesIntoTheObligationAndTheAmount)
     EXPECT_EQ(w.kwota(), Kwota::fromZlote(1100));
     EXPECT_EQ(w.lbMaleOdsetki->text(), "odsetki za zwłokę wynoszą 100,00 zł");
     EXPECT_TRUE(w.lbMaleOdsetki->isVisible());
+    keepPicture(&w, "strona-4-odsetki");
     // Under the threshold the note names it and the obligation is the program's no more.
     retype(w.ceKwotaZobow, QStringLiteral("87"));
     EXPECT_EQ(w.cbZobow->currentText(), "");
@@ -412,6 +414,11 @@ TEST_F(TaxTransferWindow, ValuesAreRememberedForTheNextOpeningUnlessSwitchedOff)
     {
         TeNowyPrzelewPodatki w;
         w.show();
+        // A first opening: the month before today, no due date, the payment today.
+        const OkresDomyslny okres = OkresPoprzedniegoMiesiaca(QorDateTime::today());
+        EXPECT_EQ(w.pOkres->text(), OkresNaDruk(QString::number(okres.rok), OkresyPodatkowe().at(okres.indeks)));
+        EXPECT_EQ(w.deTermin->date(), w.deTermin->minimumDate());
+        EXPECT_EQ(w.deData->date(), QDate::currentDate());
         click(w.rbFormularz);
         click(w.rbGotowkowy);
         retype(w.eNIP, kNip);
@@ -457,6 +464,32 @@ TEST_F(TaxTransferWindow, TheOfficeEditorOpensFromTheRecipientPage)
     EXPECT_TRUE(opened);
     EXPECT_EQ(w.cbUrzedy->currentText(), office);
     EXPECT_EQ(w.lbKonto->text(), Mikrorachunek(kNip));
+}
+
+TEST_F(TaxTransferWindow, ANipSetForGoodOnAnotherOfficeFindsThatOfficeFromThenOn)
+{
+    TeNowyPrzelewPodatki w;
+    w.show();
+    click(w.nextButton());
+    typePayer(&w);
+    click(w.nextButton());
+    const int prefixOffice = w.cbUrzedy->currentIndex();
+    const int other = w.cbUrzedy->findText(QStringLiteral("PIASECZN"), Qt::MatchContains);
+    ASSERT_GE(other, 0);
+    ASSERT_NE(other, prefixOffice);
+    w.cbUrzedy->setCurrentIndex(other);
+    const QString otherName = w.wybranyUrzad()->Nazwa;
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Czy ustawić NIP 5253000665 na stałe dla tego urzędu skarbowego?"), MessageResult::Ok);
+    click(w.bUstawNaStale);
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(w.lbNazwaurzedu->text().startsWith(otherName)) << w.lbNazwaurzedu->text().toStdString();
+
+    // A new window finds the office of the exception file, not the one of the prefix.
+    TeNowyPrzelewPodatki again;
+    again.show();
+    retype(again.eNIP, kNip);
+    EXPECT_EQ(again.cbUrzedy->currentIndex(), other);
 }
 
 } // namespace

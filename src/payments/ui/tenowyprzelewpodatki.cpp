@@ -54,6 +54,7 @@ QDateEdit *dateEdit(const QString &name, bool optional)
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     e->setMinimumDate(kBrakDaty);
+    e->setDate(kBrakDaty); // no date until one is chosen
     if (optional)
         e->setSpecialValueText(QStringLiteral("(brak)"));
     return e;
