@@ -129,6 +129,12 @@ protected:
 TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
 {
     const QString micro = Mikrorachunek(kNip);
+    // An older record already in the journal.
+    NowyWpis older;
+    older.rodzaj = 0;
+    older.tytul = QStringLiteral("czynsz za marzec");
+    older.kwota = Kwota::fromZlote(500);
+    ASSERT_TRUE(DodajDoDziennika(older));
     TeMain launcher;
     launcher.show();
     TqorClickableLabel *command = launcher.commandLabel(QStringLiteral("Nowy przelew podatkowy..."));
@@ -195,11 +201,12 @@ TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
     EXPECT_TRUE(pdfHas(QStringLiteral("61109010140000071219812874")));
     EXPECT_FALSE(pdfHas(QStringLiteral("tysiąc dwieście trzydzieści cztery")));
 
-    // The journal: one record at its head, and the file rewritten with it.
-    ASSERT_EQ(journal->Count(), 1);
+    // The journal: the new record at its head, and the file rewritten with it.
+    ASSERT_EQ(journal->Count(), 2);
     tQorGenericLIst again;
     ASSERT_TRUE(again.LoadFromFile(journal->FileName));
-    ASSERT_EQ(again.Count(), 1);
+    ASSERT_EQ(again.Count(), 2);
+    EXPECT_EQ(again.ItemAt<TDziennikItem>(1)->Tytul(), "czynsz za marzec");
     auto *r = again.ItemAt<TDziennikItem>(0);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Rodzaj(), 36);
@@ -217,6 +224,9 @@ TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
     EXPECT_EQ(text(16), "VAT7");
     EXPECT_EQ(text(45), "26M04");
     EXPECT_EQ(text(155), micro);
+    EXPECT_EQ(b.mid(206), QByteArray(19, '\0'));
+    // The block stands in the file as it is.
+    EXPECT_TRUE(ReadBytes(journal->FileName).contains(b));
 }
 
 TEST_F(TaxTransferWindow, APreviewRecordsNothingAndAsksNothing)
