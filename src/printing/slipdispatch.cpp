@@ -4,6 +4,7 @@
 #include "app/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/slips.h"
+#include "printing/teqr.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ namespace {
 QString dokumentRodzaju(int rodzaj)
 {
     switch (rodzaj) {
-    case 0: return QStringLiteral("polecenia przelewu na czystej kartce (czerwone tło)");
     case 1: return QStringLiteral("klasycznego polecenia przelewu");
     case 2: return QStringLiteral("bankowego dowodu wpłaty");
     case 4: return QStringLiteral("pocztowego dowodu wpłaty");
@@ -19,7 +19,6 @@ QString dokumentRodzaju(int rodzaj)
     case 7: return QStringLiteral("dowodu KP");
     case 8: return QStringLiteral("dowodu KW");
     case 11: case 12: return QStringLiteral("bankowej noty memoriałowej");
-    case 22: return QStringLiteral("polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
     case 30: case 31: return QStringLiteral("przelewu zagranicznego");
     case 32: return QStringLiteral("zlecenia wypłaty z rachunku");
     default: return QString();
@@ -53,7 +52,7 @@ void powiedzOObcietych(const ZlecenieZaplaty &z)
 
 bool RodzajDrukowany(int rodzaj)
 {
-    return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+    return rodzaj == 0 || rodzaj == 22 || rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
 }
 
 bool DrukujPrzelew(const ZlecenieZaplaty &z)
@@ -67,13 +66,18 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
         sprawdzKonto(z.odbiorca.Konto);
         if (!dpCashPayment)
             sprawdzKonto(z.platnik.Konto);
-        powiedzOObcietych(z);
+        if (z.rodzaj != 0 && z.rodzaj != 22) // the report forms say themselves what they cut
+            powiedzOObcietych(z);
     }
     switch (z.rodzaj) {
     case 26: case 27: case 28:
         return DrukujNaFormularzu(z);
     case 29:
         return DrukujCzerwonyPrzelew(z);
+    case 0: case 22:
+        return (z.rodzaj == 0 ? DrukujTeQr : DrukujTeQrPN)(
+            z.platnik, z.odbiorca, TekstKwotyPrzelewu(z.rodzaj, z.kwota, z.drukujKwote), z.tytul,
+            TekstDatyPrzelewu(z.data, z.drukujDate), KwotaSlownieDlaRodzaju(z.rodzaj, z.kwota, z.drukujKwote));
     case 5:
         Inform(QStringLiteral("Nie umiem jeszcze drukować przekazu pocztowego!"));
         return false;
