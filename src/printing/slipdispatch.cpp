@@ -4,6 +4,7 @@
 #include "app/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/slips.h"
+#include "printing/taxslips.h"
 #include "printing/teqr.h"
 
 namespace {
@@ -46,6 +47,20 @@ void powiedzOObcietych(const ZlecenieZaplaty &z)
     check(z.tytul, 100, QStringLiteral("tytuł"));
     if (!cut.isEmpty())
         Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+}
+
+// A tax payment of the journal: the slip's texts come from the record's tax block.
+bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
+{
+    const DanePodatkowe d = OdczytajBlokPodatkowy(blok);
+    TDane urzad = z.odbiorca;
+    if (urzad.Nazwa.trimmed().isEmpty()) { // an older record: the office as the block names it
+        urzad.Nazwa = d.Nazwa;
+        urzad.Adres = d.Adres;
+    }
+    const QString konto = d.Konto.trimmed().isEmpty() ? urzad.Konto : d.Konto;
+    return DrukujPodatek(z.rodzaj, z.platnik, urzad, konto, d.Symbol, d.Okres, z.drukujDate, z.drukujKwote, z.data,
+                         z.kwota, d.Zobowiazanie, d.RodzajIdentyfikatora, d.Identyfikator);
 }
 
 } // namespace
@@ -99,9 +114,8 @@ bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
     bool printed = false;
     switch (z.rodzaj) {
     case 36: case 37: case 40:
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze przelewów podatkowych z dziennika (rodzaj %1).")
-                   .arg(z.rodzaj));
-        return false;
+        printed = PrzedrukPodatku(z, rekord.blok225());
+        break;
     case 3: case 9: case 13: case 25:
         Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłat ZUS z dziennika (rodzaj %1).").arg(z.rodzaj));
         return false;
