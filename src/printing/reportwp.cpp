@@ -75,6 +75,9 @@ void DodajOpisy(ReportBand &band, const QList<OpisEtykiety> &opisy)
         l->text = QString::fromUtf8(o.tekst);
         l->font = ReportFont(kVerdana, o.punkty);
         l->tag = kTagOpisu;
+        // On the form's colour: a caption hides the lines it stands on, as printed forms do.
+        l->transparent = false;
+        l->background = QColor(255, 225, 225);
     }
 }
 
@@ -161,15 +164,6 @@ void DodajRamkeWP(Report &report, const UkladWP &u)
     oplata->tag = kTagOpisu;
     DodajPola(b, {{"qrOplata", 85.7, 92.3, 20.0, 6.1, 4, "LzgJ", "BP SK KL LD LG", false}});
 
-    for (const ZnacznikWzoru &z : u.znaczniki) {
-        ReportShape *m = ksztalt(b, QStringLiteral("znacznik"),
-                                 z.pionowy ? ReportShape::Kind::VerticalLine : ReportShape::Kind::HorizontalLine, z.x,
-                                 z.y, z.pionowy ? 0 : z.dlugosc, z.pionowy ? z.dlugosc : 0);
-        m->tag = kTagZnacznika;
-        m->penWidthMm = 0.8; // three pixels of the screen the forms were designed on
-        m->visible = false;
-    }
-
     // The imprint of the program that filled the slip, along the edges.
     const QString imprint = dpImprintText();
     for (const auto &[x, y] : {std::pair{1.9, 68.8}, std::pair{4.2, 7.4}}) {
@@ -180,6 +174,18 @@ void DodajRamkeWP(Report &report, const UkladWP &u)
     ReportLabel *h = b.add<ReportLabel>(QStringLiteral("nadruk"), 140.5, 99.7);
     h->text = imprint;
     h->font = ReportFont(kArial, 4);
+}
+
+void DodajZnaczniki(ReportBand &band, const QList<ZnacznikWzoru> &znaczniki)
+{
+    for (const ZnacznikWzoru &z : znaczniki) {
+        ReportShape *m = ksztalt(band, QStringLiteral("znacznik"),
+                                 z.pionowy ? ReportShape::Kind::VerticalLine : ReportShape::Kind::HorizontalLine, z.x,
+                                 z.y, z.pionowy ? 0 : z.dlugosc, z.pionowy ? z.dlugosc : 0);
+        m->tag = kTagZnacznika;
+        m->penWidthMm = 0.8; // three pixels of the screen the forms were designed on
+        m->visible = false;
+    }
 }
 
 QList<CzescWP> CzesciWP(bool elixir)
@@ -300,9 +306,10 @@ std::pair<QString, QString> NazwaIAdresWDwochWierszach(const QString &nazwa, con
     return {joined.left(50), joined.mid(50, 50)};
 }
 
-void PowiedzObcieto(const QString &pole)
+void PowiedzObcieto(const QString &pole, int limit)
 {
-    Inform(QStringLiteral("!Treść pola %1 została obcięta do 100 znaków - taki jest limit długości pola na tzw. "
+    Inform(QStringLiteral("!Treść pola %1 została obcięta do %2 znaków - taki jest limit długości pola na tzw. "
                           "nowych drukach.")
-               .arg(pole));
+               .arg(pole)
+               .arg(limit));
 }

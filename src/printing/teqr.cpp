@@ -22,8 +22,6 @@ void zbudujTeQr(Report &r)
     r.band.size = QSizeF(160.1, 105.0);
     UkladWP u;
     u.rog = QStringLiteral("06");
-    u.znaczniki = {{13.8, 1.3, 9.3, false}, {142.6, 1.3, 10.8, false}, {13.8, 79.6, 9.3, false},
-                   {13.5, 1.9, 9.5, true},  {153.2, 1.9, 9.5, true},   {13.5, 70.6, 9.5, true}};
     u.memo = QStringLiteral("pieczęć, data i podpis(y) zleceniodawcy");
     DodajRamkeWP(r, u);
     DodajPola(r.band, {
@@ -57,6 +55,8 @@ void zbudujTeQr(Report &r)
         {"Tytułem:", 15.6, 59.5, 7},
         {"Tytułem cd:", 15.9, 68.5, 7},
     });
+    DodajZnaczniki(r.band, {{13.8, 1.3, 9.3, false}, {142.6, 1.3, 10.8, false}, {13.8, 79.6, 9.3, false},
+                            {13.5, 1.9, 9.5, true},  {153.2, 1.9, 9.5, true},   {13.5, 70.6, 9.5, true}});
 }
 
 // ---- the slip with short confirmations -----------------------------------------------------
@@ -166,15 +166,6 @@ void zbudujTeQrPN(Report &r)
     memo->alignment = Qt::AlignHCenter | Qt::AlignTop;
     memo->tag = kTagMemoLinii;
     memo->visible = false;
-    const ZnacznikWzoru znaczniki[] = {{65.6, 2.6, 7.9, false}, {197.4, 2.6, 7.9, false}, {65.6, 79.1, 7.9, false},
-                                       {65.4, 2.9, 7.9, true},  {205.1, 2.9, 7.9, true},  {65.4, 71.4, 7.9, true}};
-    for (const ZnacznikWzoru &z : znaczniki) {
-        ReportShape *m = DodajKsztalt(b, QStringLiteral("znacznik"), z.pionowy ? K::VerticalLine : K::HorizontalLine, z.x,
-                                      z.y, z.pionowy ? 0 : z.dlugosc, z.pionowy ? z.dlugosc : 0);
-        m->tag = kTagZnacznika;
-        m->penWidthMm = 0.8;
-        m->visible = false;
-    }
     ReportVerticalLabel *nadruk = b.add<ReportVerticalLabel>(QStringLiteral("nadruk"), 61.1, 78.8);
     nadruk->text = dpImprintText();
     nadruk->font = KrojArial(4);
@@ -182,16 +173,20 @@ void zbudujTeQrPN(Report &r)
     ReportLabel *podStemplem = b.add<ReportLabel>(QStringLiteral("nadruk"), 188.4, 100.0);
     podStemplem->text = dpImprintText();
     podStemplem->font = KrojArial(4);
+    DodajZnaczniki(b, {{65.6, 2.6, 7.9, false}, {197.4, 2.6, 7.9, false}, {65.6, 79.1, 7.9, false},
+                       {65.4, 2.9, 7.9, true},  {205.1, 2.9, 7.9, true},  {65.4, 71.4, 7.9, true}});
 }
 
 // ---- filling -----------------------------------------------------------------------------
 
+// A party's name and address line on the two rows: shared as the rows allow, or (the slip with
+// short confirmations) the name always in the first row and the address in the second.
 void nazwaIAdres(const ReportBand &b, const char *first, const char *second, const TDane &d, const QString &field,
-                 bool always)
+                 bool osobneWiersze)
 {
     bool cut = false;
     std::pair<QString, QString> rows;
-    if (always) {
+    if (osobneWiersze) {
         const QString n = d.Nazwa.trimmed(), a = LiniaAdresu(d);
         cut = n.size() > 50 || a.size() > 50;
         rows = {n.left(50), a.left(50)};
@@ -199,7 +194,7 @@ void nazwaIAdres(const ReportBand &b, const char *first, const char *second, con
         rows = NazwaIAdresWDwochWierszach(d.Nazwa, LiniaAdresu(d), false, &cut);
     }
     if (cut)
-        PowiedzObcieto(field);
+        PowiedzObcieto(field, osobneWiersze ? 50 : 100);
     UstawPole(b, first, rows.first);
     UstawPole(b, second, rows.second);
 }
