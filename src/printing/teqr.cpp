@@ -143,7 +143,7 @@ void zbudujTeQrPN(Report &r)
         ReportLabel *l = b.add<ReportLabel>(QString::fromLatin1(name), x, 0.0);
         l->font = KrojVerdana(7);
     }
-    for (const auto &[name, x, y] : {std::tuple{"pionowaKrotkiej", 2.9, 12.7}, std::tuple{"pionowaPelnej", 202.9, 10.6}}) {
+    for (const auto &[name, x, y] : {std::tuple{"pionowaKrotkiej", 2.9, 12.7}, std::tuple{"nazwaCzesci", 202.9, 10.6}}) {
         ReportVerticalLabel *v = b.add<ReportVerticalLabel>(QString::fromLatin1(name), x, y);
         v->font = KrojArial(8);
     }
@@ -270,27 +270,19 @@ bool DrukujTeQrPN(const TDane &platnik, const TDane &odbiorca, const QString &kw
     label("prz2slownie", dpCashPayment ? slownie : KontoZMyslnikami(platnik.Konto));
     label("prz2NazwaZleceniodawcy", (platnik.Nazwa.trimmed() + u' ' + LiniaAdresu(platnik)).trimmed());
     label("prz2tytulem", tytulem.trimmed());
-    label("przData", data);
 
-    struct Czesc { QString pelna, krotka; bool dlaBanku; };
+    struct Czesc { QString pelna, krotka; };
     const Czesc czesci[] = {
-        {QStringLiteral("odcinek dla banku odbiorcy"), QStringLiteral("dowód/pokwitowanie dla odbiorcy"), true},
-        {QStringLiteral("odcinek dla banku zleceniodawcy"), QStringLiteral("dowód/pokwitowanie dla zleceniodawcy"), true},
+        {QStringLiteral("odcinek dla banku odbiorcy"), QStringLiteral("dowód/pokwitowanie dla odbiorcy")},
+        {QStringLiteral("odcinek dla banku zleceniodawcy"), QStringLiteral("dowód/pokwitowanie dla zleceniodawcy")},
     };
     return r.print(2, [&](int band) {
         const Czesc &c = czesci[band];
+        // Both full parts go to a bank.
+        UstawCzescWP(b, CzescWP{c.pelna, QString(), true}, data);
         label("nazwaPelnej", c.pelna);
         label("nazwaKrotkiej", c.krotka);
-        b.find<ReportVerticalLabel>(QStringLiteral("pionowaPelnej"))->text = c.pelna;
         b.find<ReportVerticalLabel>(QStringLiteral("pionowaKrotkiej"))->text = c.krotka;
-        const PrintOptions &o = dpOptions();
-        b.find<ReportLabel>(QStringLiteral("xW"))->visible = o.DrukujX && !dpCashPayment;
-        b.find<ReportLabel>(QStringLiteral("xP"))->visible = o.DrukujX && dpCashPayment;
-        b.find<ReportMemo>(QStringLiteral("memoElixir"))->visible = o.Elixir;
-        b.each<ReportShape>([&](ReportShape &s) {
-            if (s.name == QLatin1String("znacznik"))
-                s.visible = o.DrukujZnaczniki && (c.dlaBanku || !o.ZnacznikiTylkoDlaBanku);
-        });
         KolorujWzorWP(b, true, TeQrPNBialeTlo);
     });
 }
