@@ -120,7 +120,8 @@ void zbudujTeQrPN(Report &r)
 
     // The short confirmation's texts, word-wrapped in black.
     struct Dane { const char *nazwa; double x, y, w, h, pt; };
-    for (const Dane &d : {Dane{"prz2NazwaOdbiorcy", 7.9, 21.4, 48.9, 14.0, 8}, Dane{"prz2slownie", 7.9, 42.9, 48.9, 7.7, 8},
+    for (const Dane &d : {Dane{"prz2NazwaOdbiorcy", 7.9, 21.4, 48.9, 14.0, 8},
+                          Dane{"prz2slownie", 7.9, 42.9, 48.9, 7.7, 8},
                           Dane{"prz2NazwaZleceniodawcy", 7.9, 53.4, 48.9, 13.0, 7},
                           Dane{"prz2tytulem", 7.9, 66.1, 48.9, 14.6, 7}}) {
         ReportLabel *l = b.add<ReportLabel>(QString::fromLatin1(d.nazwa), d.x, d.y, d.w, d.h);
@@ -143,7 +144,9 @@ void zbudujTeQrPN(Report &r)
         ReportLabel *l = b.add<ReportLabel>(QString::fromLatin1(name), x, 0.0);
         l->font = KrojVerdana(7);
     }
-    for (const auto &[name, x, y] : {std::tuple{"pionowaKrotkiej", 2.9, 12.7}, std::tuple{"nazwaCzesci", 202.9, 10.6}}) {
+    // Beside the short part, and the full part's name (set like the other WP forms').
+    for (const auto &[name, x, y] :
+         {std::tuple{"pionowaKrotkiej", 2.9, 12.7}, std::tuple{"nazwaCzesci", 202.9, 10.6}}) {
         ReportVerticalLabel *v = b.add<ReportVerticalLabel>(QString::fromLatin1(name), x, y);
         v->font = KrojArial(8);
     }

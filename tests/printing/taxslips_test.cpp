@@ -268,7 +268,8 @@ TEST(TaxSlip, PreprintedFormsFillEveryPartWithCalibration)
     const Case cases[] = {
         {"full form, transfer", 37, F::Podatki, false, 297,
          {{3, 0, C::LG, {20, 30}}, {3, 104, C::LD, {-15, 0}}, {152, 0, C::PG, {0, 12}}, {152, 104, C::PD, {5, -20}}}},
-        {"short form, cash", 40, F::PodatkiSkrocone, true, 210, {{61, 85, C::PG, {-10, 15}}, {61, 190, C::PD, {25, -5}}}},
+        {"short form, cash", 40, F::PodatkiSkrocone, true, 210,
+         {{61, 85, C::PG, {-10, 15}}, {61, 190, C::PD, {25, -5}}}},
     };
     ResetOpcji reset;
     for (const Case &c : cases) {
@@ -390,7 +391,8 @@ TEST(TaxSlip, ColoursMarksAndMarkersOfTheForm)
     ASSERT_FALSE(img.isNull());
     const auto at = [&](double x, double y) { return img.pixelColor(int(x * 10), int(y * 10)); };
     const auto near = [](QColor a, QColor b) {
-        return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+        return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12
+               && std::abs(a.blue() - b.blue()) < 12;
     };
     // Part A (from 10/30): between the rows of fields, inside a field, the signature box's
     // left edge, the marker in the upper left corner.
