@@ -15,6 +15,7 @@
 #include "app/ui/temain.h"
 #include "parties/ui/partywindows.h"
 #include "payments/ui/paymentwindows.h"
+#include "payments/ui/tedrukowanieprzelewowpodatkowych.h"
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "printing/ui/tedziennikzetorka.h"
@@ -76,6 +77,7 @@ int RunDesktop(int argc, char **argv)
     BindPartyWindows();
     BindJournalWindows();
     BindPaymentWindows();
+    BindBulkTaxWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
