@@ -8,7 +8,9 @@
 #include "payments/ui/slipfieldpreview.h"
 #include "payments/ui/tenowyprzelewpodatki.h"
 #include "printing/journaltest.h"
+#include "printing/journalreprint.h"
 #include "printing/pdfjobs.h"
+#include "printing/slipdispatch.h"
 #include "reference/postalcodes.h"
 #include "reference/shippeddata.h"
 #include "reference/taxoffices.h"
@@ -500,6 +502,37 @@ TEST_F(TaxTransferWindow, ANipSetForGoodOnAnotherOfficeFindsThatOfficeFromThenOn
     again.show();
     retype(again.eNIP, kNip);
     EXPECT_EQ(again.cbUrzedy->currentIndex(), other);
+}
+
+TEST_F(TaxTransferWindow, AReprintFromTheJournalPrintsTheSameSlipTexts)
+{
+    {
+        TeNowyPrzelewPodatki w;
+        w.show();
+        click(w.rbCzystaKartka);
+        click(w.nextButton());
+        typePayer(&w);
+        click(w.nextButton());
+        click(w.nextButton());
+        typePayment(&w);
+        w.cbZobow->setEditText(QStringLiteral("DEC.RYCZAŁT"));
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Ok);
+        click(w.nextButton());
+    }
+    ASSERT_EQ(journal->Count(), 1);
+    const QStringList first = pdfLines();
+    const TDziennikItem record = *journal->ItemAt<TDziennikItem>(0);
+
+    QFile::remove(jobs.path);
+    ASSERT_TRUE(DrukujZDziennika(RekordDziennikaDoPrzedruku(record)));
+    const QStringList second = pdfLines();
+    for (const QString &text : {kNip, QStringLiteral("VAT7"), QStringLiteral("26M04"), QStringLiteral("DEC.RYCZAŁT"),
+                                Mikrorachunek(kNip), QStringLiteral("1234,56")}) {
+        EXPECT_TRUE(pdfHas(text)) << text.toStdString();
+        EXPECT_EQ(first.filter(text, Qt::CaseInsensitive).size(), second.filter(text, Qt::CaseInsensitive).size())
+            << text.toStdString();
+    }
 }
 
 } // namespace
