@@ -412,6 +412,9 @@ void TeEdycjaUrzedow::DodajNipClick()
 
 void TeEdycjaUrzedow::ImportClick()
 {
+    // The import refills the table: edits typed there are applied first or dropped.
+    if (m_tabs->currentIndex() == 1 && !applyTableFirst())
+        return;
     const QString file = m_choose(QStringLiteral("Wykaz urzędów skarbowych"));
     if (file.isEmpty())
         return;
@@ -567,8 +570,18 @@ void TeEdycjaUrzedow::TabelaUsunWierszClick()
 void TeEdycjaUrzedow::TabelaZastosujClick(bool zamknij)
 {
     m_unsaved = true; // until the list is written
-    ZastosujTabeleUrzedow(gridRows());
+    const QList<WierszTabeliUrzedow> rows = gridRows();
+    m_shown.clear(); // offices of no row are freed: the list's lines are rebuilt below
+    try {
+        ZastosujTabeleUrzedow(rows);
+    } catch (const QorError &) {
+        // The list took the table's rows but was not written: show it as it is now.
+        fillList(nullptr);
+        fillGrid();
+        throw;
+    }
     m_unsaved = false;
+    fillList(nullptr);
     if (zamknij) {
         accept();
         return;
