@@ -225,7 +225,10 @@ bool DrukujKlasycznyPrzelew(const ZlecenieZaplaty &z)
     } catch (const QorError &e) {
         // A half-drawn order must not reach the bank: the job is discarded, not printed.
         dpAbortDoc();
-        Inform(QStringLiteral("!Nie udało sie wydrukować!\n") + e.text());
+        QString why = e.text();
+        if (why.startsWith(u'%'))
+            why.remove(0, 1);
+        Inform(QStringLiteral("!Nie udało sie wydrukować!\n") + why);
         return false;
     }
     job.end();

@@ -63,7 +63,8 @@ int kontaNaDruku(int rodzaj)
 {
     switch (rodzaj) {
     case 2: case 4: return 1;
-    case 1: case 11: case 12: case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
+    case 1: case 11: case 12: return 3;
+    case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
     default: return 0;
     }
 }
