@@ -151,3 +151,31 @@ TEST(DrawnSlips, DispatcherChecksAmountAndAccountsFirst)
         }
     }
 }
+
+// An order with nothing filled in (no parties, no title, neither amount nor date printed)
+// still prints every document, with blanks where the values would stand.
+TEST(DrawnSlips, EmptyOrdersPrintWithBlanks)
+{
+    for (int kind : {1, 2, 4, 6, 7, 8, 11, 12, 31, 32}) {
+        PdfJobs jobs;
+        ZlecenieZaplaty z;
+        z.rodzaj = kind;
+        z.kwota = Kwota::fromZlote(77);
+        z.drukujKwote = false;
+        z.drukujDate = false;
+        if (kind == 31) {
+            DaneZleceniaBankowego bank;
+            bank.waluta = QStringLiteral("EUR");
+            z.zalacznik = BlokZleceniaBankowego(bank);
+        }
+        ScriptedMessages messages;
+        if (kind == 6)
+            messages.expect("Zbiorówka wydrukowała się poprawnie.");
+        ASSERT_TRUE(DrukujPrzelew(z)) << kind;
+        const PdfText pdf = jobs.text();
+        ASSERT_GE(pdf.pages.size(), 1) << kind;
+        EXPECT_FALSE(pdf.words.isEmpty()) << kind;
+        for (const PdfWord &w : pdf.words)
+            EXPECT_FALSE(w.text.contains("77")) << kind << ": " << w.text.toStdString();
+    }
+}
