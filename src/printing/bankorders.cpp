@@ -95,8 +95,12 @@ QString TekstZleceniaWyplaty(const ZlecenieZaplaty &z, const QString &egzemplarz
 
 bool DrukujPrzelewZagraniczny(const ZlecenieZaplaty &z)
 {
-    if (dane(z).waluta.isEmpty())
+    const DaneZleceniaBankowego d = dane(z);
+    if (d.waluta.isEmpty())
         StopWith(QStringLiteral("Brak danych KP do przelewu zagranicznego!"));
+    if (z.drukujKwote && d.kwotaWWalucie < Kwota())
+        StopWith(QStringLiteral("Kwota przelewu zagranicznego nie może być ujemna.\nPopraw kwotę (%1 %2) i wydrukuj ponownie.")
+                     .arg(d.waluta, KwotaDwaMiejsca(d.kwotaWWalucie)));
     const QString text = TekstPrzelewuZagranicznego(z, QStringLiteral("egzemplarz dla banku")) + QStringLiteral("<newpage>")
                          + TekstPrzelewuZagranicznego(z, QStringLiteral("egzemplarz dla zleceniodawcy"));
     dpOrientacja = DpOrientacja::Pionowa;

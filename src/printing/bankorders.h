@@ -8,7 +8,7 @@
 
 // Kinds 30 and 31: the foreign transfer order "Przelew zagraniczny", the bank's copy and the
 // client's on two pages. Stops with "Brak danych KP do przelewu zagranicznego!" when the
-// order carries no currency data.
+// order carries no currency data; a negative amount in the currency is refused.
 bool DrukujPrzelewZagraniczny(const ZlecenieZaplaty &z);
 // Kind 32: the withdrawal order "Zlecenie wypłaty", two copies on one sheet. Without a block
 // the amount is paid to the recipient's account, or in cash when that account is empty.

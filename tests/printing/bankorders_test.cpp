@@ -30,6 +30,11 @@ TEST(PrzelewZagraniczny, TwoCopiesWithTheCurrencyAndTheBanksOptions)
             EXPECT_TRUE(e.text().contains("Brak danych KP do przelewu zagranicznego!")) << e.text().toStdString();
         }
     }
+    DaneZleceniaBankowego ujemna;
+    ujemna.waluta = QStringLiteral("EUR");
+    ujemna.kwotaWWalucie = Kwota::fromZlote(-3);
+    z.zalacznik = BlokZleceniaBankowego(ujemna);
+    EXPECT_THROW(DrukujPrzelew(z), QorError);
     EXPECT_FALSE(QFile::exists(jobs.path));
 
     struct Case { int kind; bool beneficiary; bool urgent; bool nonTrade; };

@@ -59,9 +59,9 @@ TEST(DowodKasowy, CopiesWithTheirLabelsNumbersAndAmount)
         QStringList labels; // the copy labels, top to bottom
     };
     const Case cases[] = {
+        {"KW without a block", 8, false, false, {"1: Dowód wypłaty", "2: Polecenie księgowania"}},
         {"KP, two copies", 7, false, true, {"1: Pokwitowanie", "2: Polecenie księgowania"}},
         {"KP, three copies", 7, true, true, {"1: Pokwitowanie", "2: Polecenie księgowania", "3: Pokwitowanie dodatkowe"}},
-        {"KW without a block", 8, false, false, {"1: Dowód wypłaty", "2: Polecenie księgowania"}},
     };
     for (const Case &c : cases) {
         PdfJobs jobs;
