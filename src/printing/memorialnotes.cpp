@@ -3,6 +3,7 @@
 #include "app/qorerror.h"
 #include "printing/blanksheet.h"
 #include "printing/slipblock.h"
+#include "printing/slips.h"
 
 using namespace kartka;
 
@@ -81,10 +82,7 @@ QString KontoNaNocie(const QString &account)
 {
     QString t = account;
     t.remove(u' ');
-    t.replace(u'-', QStringLiteral("\u2013 "));
-    while (t.contains(QStringLiteral("  ")))
-        t.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return t;
+    return KontoZMyslnikami(t);
 }
 
 bool DrukujNoteMemorialowa(const ZlecenieZaplaty &z)

@@ -105,18 +105,6 @@ void pelnaCzesc(const ZlecenieZaplaty &z, QPoint origin, bool znaczniki)
     }
 }
 
-// The payer's account as the short confirmation writes it: dashes as "– ", em dashes as
-// en dashes, no double spaces.
-QString kontoZMyslnikami(const QString &account)
-{
-    QString t = account;
-    t.replace(QChar(0x2014), QChar(0x2013));
-    t.replace(u'-', QStringLiteral("\u2013 "));
-    while (t.contains(QStringLiteral("  ")))
-        t.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return t;
-}
-
 // The short confirmation of the O2 form: a narrow box from `left` to `right`.
 void krotkiePotwierdzenie(const ZlecenieZaplaty &z, int left, int top, int right)
 {
@@ -145,7 +133,7 @@ void krotkiePotwierdzenie(const ZlecenieZaplaty &z, int left, int top, int right
     blok(21.0, 38.0, z.odbiorca.Nazwa + u' ' + LiniaAdresu(z.odbiorca), font);
     blok(38.0, 46.5, KwotaNaKratkach(z.kwota, z.drukujKwote), dpOptions().fonts.CzerwoneDruki);
     if (!dpCashPayment)
-        blok(45.6, 55.0, kontoZMyslnikami(z.platnik.Konto), font);
+        blok(45.6, 55.0, KontoZMyslnikami(z.platnik.Konto), font);
     else
         blok(45.6, 55.0, KwotaSlownieDlaRodzaju(z.rodzaj, z.kwota, z.drukujKwote), font);
     blok(55.0, 72.0, z.platnik.Nazwa + u' ' + LiniaAdresu(z.platnik) + QStringLiteral("\n\u2013 ") + z.tytul, font);
@@ -262,6 +250,16 @@ QString KontoNaDruku::tekstem() const
         if (!part.isEmpty())
             parts << part;
     return parts.join(u' ');
+}
+
+QString KontoZMyslnikami(const QString &account)
+{
+    QString t = account;
+    t.replace(QChar(0x2014), QChar(0x2013));
+    t.replace(u'-', QStringLiteral("\u2013 "));
+    while (t.contains(QStringLiteral("  ")))
+        t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return t;
 }
 
 KontoNaDruku KontoDoDruku(const QString &account)

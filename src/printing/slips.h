@@ -20,6 +20,9 @@ struct KontoNaDruku
     QString tekstem() const;
 };
 KontoNaDruku KontoDoDruku(const QString &account);
+// An account as the confirmations and notes write it: every "-" as an en dash and a space,
+// em dashes as en dashes, no double spaces.
+QString KontoZMyslnikami(const QString &account);
 
 // Kinds 26 (O2: portrait, two full parts and two short confirmations), 27 (O4: landscape,
 // four full parts) and 28 (one slip on continuous stationery).
