@@ -5,7 +5,6 @@
 #include "printing/slipblock.h"
 #include "printing/tables.h"
 #include "rules/amounts.h"
-#include "rules/amountwords.h"
 #include "rules/textutil.h"
 
 namespace {

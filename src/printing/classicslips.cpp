@@ -5,8 +5,6 @@
 #include "printing/blanksheet.h"
 #include "printing/slipblock.h"
 
-#include <QPainter>
-
 using namespace kartka;
 
 namespace {
