@@ -37,7 +37,7 @@ QList<QPair<int, int>> ciagDalszy(const PdfText &pdf, int page)
 {
     QList<QPair<int, int>> out;
     const QList<PdfWord> words = pdf.onPage(page);
-    for (int i = 0; i + 2 < words.size(); ++i)
+    for (int i = 0; i + 3 < words.size(); ++i)
         if (words[i + 1].text == "z" && words[i + 2].text.endsWith("...") && words[i + 3].text == "ciąg")
             out << qMakePair(words[i].text.toInt(), words[i + 2].text.chopped(3).toInt());
     return out;
