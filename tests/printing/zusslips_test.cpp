@@ -1,0 +1,375 @@
+#include "printing/calibration.h"
+#include "printing/dprinter.h"
+#include "printing/journal.h"
+#include "printing/paymentorder.h"
+#include "printing/pdfjobs.h"
+#include "printing/zusslips.h"
+#include "rules/amountwords.h"
+#include "rules/cp1250.h"
+#include "support/scriptedmessages.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// The ZUS payment block and the ZUS slips. Every slip is printed to PDF and read back: each
+// value must lie in its place on the page, measured from the paper's top-left corner.
+
+namespace {
+
+TDane platnik()
+{
+    TDane d;
+    d.id = QStringLiteral("Kowalski");
+    d.Nazwa = QStringLiteral("Usługi Remontowe Kowalski");
+    d.ImieNazwisko = QStringLiteral("Jan Kowalski");
+    d.Firma = QStringLiteral("Remonty");
+    d.Adres = QStringLiteral("ul. Długa 5/7");
+    d.Kod = QStringLiteral("80-001");
+    d.Miasto = QStringLiteral("Gdańsk");
+    d.NIP = QStringLiteral("526-000-12-46");
+    d.Konto = QStringLiteral("69101000712222525300066500");
+    return d;
+}
+
+// Social insurance 1234,50 zł and the Labour Fund 56,07 zł; nothing for health insurance.
+DaneZus zus()
+{
+    DaneZus z;
+    UstawKwoteZus(z, 51, Kwota::fromUnits(12345000));
+    UstawKwoteZus(z, 52, Kwota(), true);
+    UstawKwoteZus(z, 53, Kwota::fromUnits(560700));
+    z.TypIdUzup = u'R';
+    z.IdUzup = QStringLiteral("012345678");
+    z.TypWplaty = u'S';
+    z.NrDeklaracji = QStringLiteral("01");
+    z.Okres = QStringLiteral("202602");
+    return z;
+}
+
+const QorDateTime kData = QorDateTime::fromDate(QDate(2026, 3, 5));
+
+// The words lying wholly in the box from x1 to x2, `h` mm tall from y, left to right.
+QList<PdfWord> wPolu(const PdfText &pdf, int page, double x1, double y, double x2, double h = 5.5)
+{
+    QList<PdfWord> out;
+    for (const PdfWord &w : pdf.onPage(page))
+        if (w.left >= x1 - 0.5 && w.right <= x2 + 0.5 && w.top >= y - 0.5 && w.bottom <= y + h + 0.5)
+            out << w;
+    std::sort(out.begin(), out.end(), [](const PdfWord &a, const PdfWord &b) { return a.left < b.left; });
+    return out;
+}
+
+QString tekstPola(const PdfText &pdf, int page, double x1, double y, double x2, double h = 5.5)
+{
+    QString t;
+    for (const PdfWord &w : wPolu(pdf, page, x1, y, x2, h))
+        t += w.text;
+    return t;
+}
+
+// A field with a character per cell: every character that is not a space centred in its
+// own cell.
+void komorki(const PdfText &pdf, int page, const QString &text, double x1, double y, double x2, int n,
+             const std::string &what, double h = 5.5)
+{
+    const QList<PdfWord> words = wPolu(pdf, page, x1, y, x2, h);
+    QList<int> cells;
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i) != u' ')
+            cells << i;
+    ASSERT_EQ(words.size(), cells.size()) << what << ": " << tekstPola(pdf, page, x1, y, x2, h).toStdString();
+    const double w = (x2 - x1) / n;
+    for (int k = 0; k < cells.size(); ++k) {
+        const int i = cells.at(k);
+        EXPECT_EQ(words.at(k).text, text.mid(i, 1)) << what;
+        EXPECT_NEAR((words.at(k).left + words.at(k).right) / 2, x1 + (i + 0.5) * w, 0.6) << what << " cell " << i;
+    }
+}
+
+// The words in the box as lines of text, top to bottom, each line left to right.
+QString tekstWRamce(const PdfText &pdf, int page, double x1, double y, double x2, double h)
+{
+    QList<PdfWord> words = wPolu(pdf, page, x1, y, x2, h);
+    std::stable_sort(words.begin(), words.end(),
+                     [](const PdfWord &a, const PdfWord &b) { return std::lround(a.top * 2) < std::lround(b.top * 2); });
+    QString t;
+    long line = -1;
+    for (const PdfWord &w : words) {
+        if (!t.isEmpty())
+            t += std::lround(w.top * 2) == line ? u' ' : u'\n';
+        line = std::lround(w.top * 2);
+        t += w.text;
+    }
+    return t;
+}
+
+QString bezSpacji(QString t)
+{
+    t.remove(u' ');
+    return t;
+}
+
+} // namespace
+
+// The 225 bytes as the journal stores them, and back.
+TEST(BlokZus, BytesAtTheirOffsetsAndBack)
+{
+    DaneZus d = zus();
+    d.IdUzup = QStringLiteral("ABCDEFGHIJKLMNOPQ"); // 17 characters: cut to 14
+    const QByteArray b = BlokZus(d);
+    ASSERT_EQ(b.size(), 225);
+    const auto slot = [&](int offset) { return cp1250::decode(b.mid(offset + 1, quint8(b[offset]))); };
+    EXPECT_EQ(slot(0), "1234,50");
+    EXPECT_EQ(quint8(b[13]), 0); // an account with nothing to pay has no amount text…
+    EXPECT_EQ(slot(26), "56,07");
+    EXPECT_EQ(slot(39), KwotaCyframiSlownie(Kwota::fromUnits(12345000), false));
+    EXPECT_EQ(slot(75), KwotaCyframiSlownie(Kwota(), false)); // …but, being on, its words
+    EXPECT_EQ(slot(111), KwotaCyframiSlownie(Kwota::fromUnits(560700), false));
+    EXPECT_EQ(b[147], 'R');
+    EXPECT_EQ(slot(148), "ABCDEFGHIJKLMN");
+    EXPECT_EQ(b[163], 'S');
+    EXPECT_EQ(slot(164), "01");
+    EXPECT_EQ(slot(167), "202602");
+    EXPECT_EQ(b.mid(174), QByteArray(51, '\0'));
+
+    const DaneZus r = OdczytajBlokZus(b);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.Kwoty[i], d.Kwoty[i]) << i;
+        EXPECT_EQ(r.Slownie[i], d.Slownie[i]) << i;
+    }
+    EXPECT_EQ(r.TypIdUzup, u'R');
+    EXPECT_EQ(r.IdUzup, "ABCDEFGHIJKLMN");
+    EXPECT_EQ(r.TypWplaty, u'S');
+    EXPECT_EQ(r.NrDeklaracji, "01");
+    EXPECT_EQ(r.Okres, "202602");
+
+    // An account that is off has neither text; missing letters are written as spaces.
+    DaneZus off;
+    UstawKwoteZus(off, 52, Kwota::fromZlote(100), false);
+    UstawKwoteZus(off, 50, Kwota::fromZlote(100)); // not a ZUS account: ignored
+    const QByteArray o = BlokZus(off);
+    EXPECT_EQ(o[147], ' ');
+    EXPECT_EQ(o[163], ' ');
+    EXPECT_EQ(o.left(147), QByteArray(147, '\0'));
+
+    // A damaged block: length bytes past their slots, too short a block.
+    QByteArray bad(100, '\xff');
+    const DaneZus z = OdczytajBlokZus(bad);
+    EXPECT_EQ(z.Kwoty[0].size(), 12);
+    EXPECT_EQ(z.Slownie[1].size(), 35);
+    EXPECT_EQ(z.IdUzup, QString()); // past the end of the short block: zero
+}
+
+TEST(DrukujZus, KindsWithoutALayoutAndPaymentsWithoutAmountsPrintNothing)
+{
+    PdfJobs jobs;
+    {
+        ScriptedMessages messages; // any other kind: no question, no job
+        EXPECT_FALSE(DrukujZus(22, platnik(), zus(), true, kData));
+        EXPECT_FALSE(DrukujZus(36, platnik(), zus(), true, kData));
+    }
+    {
+        ScriptedMessages messages;
+        messages.expect("Żadne z kont ZUS nie ma kwoty do wpłaty");
+        EXPECT_FALSE(DrukujZus(25, platnik(), DaneZus(), true, kData));
+    }
+    EXPECT_FALSE(QFile::exists(jobs.path));
+}
+
+// The pre-printed form: one page per account with an amount, the upper and the lower part
+// each moved by its own calibration offset.
+TEST(FormularzZus, FieldsInTheirBoxesPerAccountWithCalibration)
+{
+    using F = FormularzKalibracji;
+    using C = CzescFormularza;
+    struct Case { const char *what; bool cash; bool offsets; bool drukujX; };
+    const Case cases[] = {
+        {"transfer", false, false, false},
+        {"cash, offsets, X", true, true, true},
+        {"transfer, offsets, X", false, true, true},
+    };
+    for (const Case &c : cases) {
+        PdfJobs jobs;
+        dpOptions().DrukujX = c.drukujX;
+        if (c.offsets) {
+            dpOptions().przesuniecie(F::Zus, C::PG) = Przesuniecie{25, -15};
+            dpOptions().przesuniecie(F::Zus, C::PD) = Przesuniecie{-30, 12};
+        }
+        dpCashPayment = c.cash;
+        const bool printed = DrukujZus(25, platnik(), zus(), true, kData);
+        dpCashPayment = false;
+        ASSERT_TRUE(printed) << c.what;
+        EXPECT_TRUE(dpPrinted);
+        const PdfText pdf = jobs.text();
+        ASSERT_EQ(pdf.pages.size(), 2) << c.what; // 51 and 53; nothing for 52
+        EXPECT_NEAR(pdf.pages.first().width(), 210, 0.5) << c.what;
+        struct Konto { int page; const char *numer; const char *kwota; Kwota a; };
+        for (const Konto &k : {Konto{1, "51", "1234,50", Kwota::fromUnits(12345000)},
+                               Konto{2, "53", "56,07", Kwota::fromUnits(560700)}}) {
+            for (C czesc : {C::PG, C::PD}) {
+                const Przesuniecie o = dpOptions().przesuniecie(F::Zus, czesc);
+                const double left = 61 + o.x / 10.0, top = (czesc == C::PG ? 85 : 190) + o.y / 10.0;
+                const double x0 = left + 7, x1 = left + 142;
+                const std::string what = std::string(c.what) + " / " + k.numer + (czesc == C::PG ? " A" : " B");
+                komorki(pdf, k.page, QStringLiteral("  1010102326-139-") + k.numer, x0, top + 21, x0 + 95, 19, what);
+                EXPECT_EQ(tekstPola(pdf, k.page, x0 + 74.8, top + 29.5, x1), k.kwota) << what;
+                komorki(pdf, k.page, !c.drukujX ? "" : c.cash ? " X" : "X ", x0 + 39, top + 29.5, x0 + 49.3, 2, what);
+                EXPECT_EQ(tekstPola(pdf, k.page, x0, top + 38, x1),
+                          c.cash ? bezSpacji(KwotaCyframiSlownie(k.a, false).toUpper())
+                                 : QStringLiteral("69101000712222525300066500"))
+                    << what;
+                EXPECT_EQ(tekstPola(pdf, k.page, x0, top + 46.5, x1), "USŁUGIREMONTOWEKOWALSKI") << what;
+                komorki(pdf, k.page, "5260001246", x0, top + 63.5, x0 + 50.5, 10, what);
+                komorki(pdf, k.page, "R", x0 + 54.7, top + 63.5, x0 + 60.3, 1, what);
+                komorki(pdf, k.page, "012345678", x0 + 64.8, top + 63.5, x0 + 134.8, 14, what);
+                komorki(pdf, k.page, "S", x0, top + 72, x0 + 5, 1, what);
+                komorki(pdf, k.page, "202602", x0 + 15.3, top + 72, x0 + 45.5, 6, what);
+                komorki(pdf, k.page, "01", x0 + 50, top + 72, x0 + 60.1, 2, what);
+                const PdfWord *date = nullptr;
+                for (const PdfWord &w : pdf.onPage(k.page))
+                    if (w.text == "5-03-2026" && std::abs(w.left - (left + 11.2)) < 1 && std::abs(w.bottom - (top + 84)) < 1.5)
+                        date = &w;
+                EXPECT_NE(date, nullptr) << what;
+            }
+        }
+    }
+}
+
+// The graphic form on a blank sheet: the two parts from the top of the text area, every
+// value under its caption; cash and transfer differ in the mark, the account row and the
+// payer's box.
+TEST(GraficznyZus, ValuesUnderTheirCaptionsForCashAndTransfer)
+{
+    for (bool cash : {false, true}) {
+        PdfJobs jobs;
+        dpCashPayment = cash;
+        const bool printed = DrukujZus(9, platnik(), zus(), true, kData);
+        dpCashPayment = false;
+        ASSERT_TRUE(printed);
+        const PdfText pdf = jobs.text();
+        ASSERT_EQ(pdf.pages.size(), 2);
+        const std::string what = cash ? "cash" : "transfer";
+        for (double top : {12.7, 12.7 + 115}) {
+            const double left = 12.7;
+            // The first word of the text starting at (x, y) of the part.
+            const auto at = [&](int page, double x, double y) -> QString {
+                for (const PdfWord &w : pdf.onPage(page))
+                    if (std::abs(w.left - (left + x)) < 0.6 && w.top >= top + y - 0.3 && w.top < top + y + 2.5)
+                        return w.text;
+                return QString();
+            };
+            const auto line = [&](int page, double x, double y, double to = 120) {
+                return tekstWRamce(pdf, page, left + x - 0.3, top + y - 0.3, left + to, 4.5);
+            };
+            EXPECT_EQ(line(1, 35, 7), "ZAKŁAD UBEZPIECZEŃ SPOŁECZNYCH") << what;
+            EXPECT_EQ(at(1, 1, 8), cash ? "WPŁATA" : "PRZELEW") << what;
+            EXPECT_EQ(line(1, 18, 24), "1010102326 - 139 - 51") << what;
+            EXPECT_EQ(line(2, 18, 24), "1010102326 - 139 - 53") << what;
+            EXPECT_EQ(at(1, 50, 32), cash ? "W" : "P") << what;
+            EXPECT_EQ(at(1, 83, 32), "1234,50") << what;
+            EXPECT_EQ(at(2, 83, 32), "56,07") << what;
+            EXPECT_EQ(line(1, 18, 36), cash ? "KWOTA SŁOWNIE" : "NR RACHUNKU ZLECENIODAWCY") << what;
+            EXPECT_EQ(at(1, 18, 39), cash ? KwotaCyframiSlownie(Kwota::fromUnits(12345000), false)
+                                          : QStringLiteral("69101000712222525300066500"))
+                << what;
+            EXPECT_EQ(line(1, 10, 49), "USŁUGI REMONTOWE KOWALSKI") << what;
+            EXPECT_EQ(at(1, 61, 66), "R") << what;
+            EXPECT_EQ(at(1, 72, 66), "012345678") << what;
+            EXPECT_EQ(at(1, 10, 66), "5260001246") << what;
+            EXPECT_EQ(at(1, 10, 75), "S") << what;
+            EXPECT_EQ(at(1, 24, 75), "202602") << what;
+            EXPECT_EQ(at(1, 58, 75), "01") << what;
+            EXPECT_EQ(at(1, 10, 84), "5-03-2026") << what;
+            EXPECT_EQ(at(1, 135, 81), "0") << what;
+            const QString box = tekstWRamce(pdf, 1, left + 10, top + 80, left + 73.5, 24);
+            if (cash) {
+                EXPECT_TRUE(box.contains("wpłacającego:")) << box.toStdString();
+                // Who pays, and the address with the city.
+                EXPECT_TRUE(box.simplified().contains("5-03-2026 Jan Kowalski, Remonty • ul. Długa 5/7, 80-001 Gdańsk"))
+                    << box.toStdString();
+            } else {
+                EXPECT_TRUE(box.contains("Pieczęć i podpis zleceniodawcy")) << box.toStdString();
+                EXPECT_FALSE(box.contains("Gdańsk")) << box.toStdString();
+            }
+        }
+        EXPECT_TRUE(pdf.find("A", 1) && pdf.find("BANKU", 1) && pdf.find("WPŁACAJĄCEGO", 1)) << what;
+    }
+}
+
+// A preview is no print: false, dpPrinted clear, and the pages were shown.
+TEST(DrukujZus, APreviewIsNotReportedAsPrinted)
+{
+    for (int kind : {9, 13, 25}) {
+        PdfJobs jobs;
+        jobs.frontend.setPreview(true);
+        EXPECT_FALSE(DrukujZus(kind, platnik(), zus(), true, kData)) << kind;
+        EXPECT_FALSE(dpPrinted) << kind;
+        EXPECT_TRUE(dpPreview) << kind;
+        EXPECT_EQ(jobs.frontend.previewPageCount(), 2) << kind;
+        EXPECT_FALSE(QFile::exists(jobs.path)) << kind;
+    }
+}
+
+// The alternative blank-sheet form: the fields of the ZUS slip in their cells at whole
+// millimetres of each part, the payer's account or the amount in words, and who pays.
+TEST(AlternatywnyZus, FieldsInTheirCellsForCashAndTransfer)
+{
+    for (bool cash : {false, true}) {
+        PdfJobs jobs;
+        dpCashPayment = cash;
+        const bool printed = DrukujZus(13, platnik(), zus(), true, kData);
+        dpCashPayment = false;
+        ASSERT_TRUE(printed);
+        const PdfText pdf = jobs.text();
+        ASSERT_EQ(pdf.pages.size(), 2);
+        for (double top : {26.0, 132.0}) {
+            const double l = 15;
+            const std::string what = std::string(cash ? "cash" : "transfer") + " part at " + std::to_string(top);
+            const auto cells = [&](int page, const QString &text, double x1, double y, double x2, int n) {
+                komorki(pdf, page, text, l + x1, top + y, l + x2, n, what, 6);
+            };
+            cells(1, QStringLiteral("  1010102326-139-51"), 22, 20, 117, 19);
+            cells(2, QStringLiteral("  1010102326-139-53"), 22, 20, 117, 19);
+            QString wp = tekstPola(pdf, 1, l + 61, top + 29, l + 71, 6);
+            wp.remove(QChar(0xd7));
+            EXPECT_EQ(wp, "WP") << what;
+            cells(1, "PLN", 77, 29, 92, 3);
+            cells(1, QStringLiteral("1234,50") + QString(5, QChar(0x2014)), 97, 29, 157, 12);
+            cells(2, QStringLiteral("56,07") + QString(7, QChar(0x2014)), 97, 29, 157, 12);
+            if (cash) {
+                EXPECT_EQ(tekstPola(pdf, 1, l + 32, top + 37, l + 157, 6),
+                          KwotaCyframiSlownie(Kwota::fromUnits(12345000), false).toUpper())
+                    << what;
+            } else {
+                cells(1, "69", 22, 37, 32, 2);
+                cells(1, "10100071", 32, 37, 72, 8);
+                EXPECT_EQ(tekstPola(pdf, 1, l + 72, top + 37, l + 157, 6), "2222525300066500") << what;
+            }
+            EXPECT_EQ(tekstWRamce(pdf, 1, l + 22, top + 46, l + 157, 6), "USŁUGI REMONTOWE KOWALSKI") << what;
+            cells(1, "5260001246", 22, 62, 72, 10);
+            cells(1, "R", 77, 62, 82, 1);
+            cells(1, "012345678", 87, 62, 157, 14);
+            cells(1, "S", 22, 71, 27, 1);
+            cells(1, "202602", 37, 71, 68, 6);
+            cells(1, "01", 72, 71, 82, 2);
+            // The cross over the letter that does not apply.
+            const PdfWord *cross = nullptr;
+            for (const PdfWord &w : wPolu(pdf, 1, l + 60, top + 26, l + 73, 9))
+                if (w.text == QStringLiteral("\u00d7"))
+                    cross = &w;
+            ASSERT_NE(cross, nullptr) << what;
+            EXPECT_NEAR((cross->left + cross->right) / 2, l + (cash ? 68.6 : 63.6), 1.2) << what;
+            const QString box = tekstWRamce(pdf, 1, l + 22, top + 79, l + 91, 26).simplified();
+            if (cash)
+                EXPECT_EQ(box, "Nazwisko, imię i adres wpłacającego: 5-03-2026 Usługi Remontowe Kowalski • ul. "
+                               "Długa 5/7, 80-001 Gdańsk")
+                    << what;
+            else
+                EXPECT_EQ(box, "5-03-2026 Pieczęć i podpis zleceniodawcy") << what;
+        }
+        const QString upwards = cash ? "gotówkowa" : "przelewu";
+        EXPECT_TRUE(pdf.find(upwards, 1)) << upwards.toStdString();
+    }
+}
