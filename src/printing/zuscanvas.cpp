@@ -244,8 +244,8 @@ void czescAlternatywna(const OdcinekZus &o, const TDane &platnik, QPoint origin,
     napis(gotowka ? QStringLiteral("Wpłata gotówkowa") : QStringLiteral("Polecenie przelewu"), kRodzajDokumentu[0],
           kRodzajDokumentu[1], 8, true);
     napis(QStringLiteral("wypełniać długopisem mocno dociskając"), 16.6, 50.0, 5, true);
-    napis(QStringLiteral("Pismo maszynowe: normalna czcionka"), 19.6, 2.4, 5, true);
-    napis(QStringLiteral("Pismo odręczne: duże drukowane litery, każda w osobnej kratce"), 19.6, 37.0, 5, true);
+    napis(QStringLiteral("Pismo odręczne: duże drukowane litery, każda w osobnej kratce"), 19.6, 3.0, 5, true);
+    napis(QStringLiteral("Pismo maszynowe: normalna czcionka"), 19.6, 58.0, 5, true);
     napis(nazwaCzesci, kNazwaOdcinka[0], kNazwaOdcinka[1], 8, true);
 
     // The fields.

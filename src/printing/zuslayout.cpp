@@ -94,10 +94,11 @@ const QList<NapisZus> &NapisyZus()
         {QStringLiteral("Polecenie przelewu / wpłata"), kRodzajDokumentu[0], kRodzajDokumentu[1], 8, "Arial", true},
         {QStringLiteral("* niepotrzebne skreślić"), 16.6, 50.0, 5, "Arial", true},
         {QStringLiteral("wypełniać długopisem mocno dociskając"), 16.6, 72.0, 5, "Arial", true},
-        {QStringLiteral("Pismo maszynowe:"), 19.6, 2.4, 5, "Arial", true},
-        {QStringLiteral("normalna czcionka"), 19.6, 17.0, 5, "Arial", true},
-        {QStringLiteral("Pismo odręczne:"), 19.6, 33.0, 5, "Arial", true},
-        {QStringLiteral("duże drukowane litery, każda w osobnej kratce"), 19.6, 47.0, 5, "Arial", true},
+        // read upwards, so the first note of the column stands lowest
+        {QStringLiteral("duże drukowane litery, każda w osobnej kratce"), 19.6, 2.4, 5, "Arial", true},
+        {QStringLiteral("Pismo odręczne:"), 19.6, 40.2, 5, "Arial", true},
+        {QStringLiteral("normalna czcionka"), 19.6, 57.5, 5, "Arial", true},
+        {QStringLiteral("Pismo maszynowe:"), 19.6, 73.6, 5, "Arial", true},
     };
     return napisy;
 }

@@ -117,9 +117,6 @@ bool DrukujZus(int rodzaj, const TDane &platnik, const DaneZus &zus, bool drukuj
     case 9: return DrukujZusGraficzny(platnik, odcinki);
     case 13: return DrukujZusAlternatywny(platnik, odcinki);
     case 25: return DrukujZusNaFormularzu(platnik, odcinki);
-    default: break;
+    default: return DrukujTeQRzus(platnik, odcinki);
     }
-    Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłaty ZUS na czystej kartce (rodzaj 3).\n"
-                          "Wybierz graficzny formularz ZUS, alternatywny druk albo gotowy formularz do nadruku."));
-    return false;
 }

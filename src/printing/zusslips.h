@@ -60,3 +60,4 @@ WypelnienieZus WypelnijOdcinekZus(const OdcinekZus &odcinek, const TDane &platni
 bool DrukujZusGraficzny(const TDane &platnik, const QList<OdcinekZus> &odcinki);      // 9
 bool DrukujZusAlternatywny(const TDane &platnik, const QList<OdcinekZus> &odcinki);   // 13
 bool DrukujZusNaFormularzu(const TDane &platnik, const QList<OdcinekZus> &odcinki);   // 25
+bool DrukujTeQRzus(const TDane &platnik, const QList<OdcinekZus> &odcinki);           // 3 (report)

@@ -3,6 +3,7 @@
 #include "printing/journal.h"
 #include "printing/paymentorder.h"
 #include "printing/pdfjobs.h"
+#include "printing/slipreadback.h"
 #include "printing/zusslips.h"
 #include "rules/amountwords.h"
 #include "rules/cp1250.h"
@@ -50,42 +51,21 @@ DaneZus zus()
 
 const QorDateTime kData = QorDateTime::fromDate(QDate(2026, 3, 5));
 
-// The words lying wholly in the box from x1 to x2, `h` mm tall from y, left to right.
+// Fields given by their left and right edges, top and height (mm).
 QList<PdfWord> wPolu(const PdfText &pdf, int page, double x1, double y, double x2, double h = 5.5)
 {
-    QList<PdfWord> out;
-    for (const PdfWord &w : pdf.onPage(page))
-        if (w.left >= x1 - 0.5 && w.right <= x2 + 0.5 && w.top >= y - 0.5 && w.bottom <= y + h + 0.5)
-            out << w;
-    std::sort(out.begin(), out.end(), [](const PdfWord &a, const PdfWord &b) { return a.left < b.left; });
-    return out;
+    return SlowaWPolu(pdf, page, QRectF(x1, y, x2 - x1, h));
 }
 
 QString tekstPola(const PdfText &pdf, int page, double x1, double y, double x2, double h = 5.5)
 {
-    QString t;
-    for (const PdfWord &w : wPolu(pdf, page, x1, y, x2, h))
-        t += w.text;
-    return t;
+    return TekstWPolu(pdf, page, QRectF(x1, y, x2 - x1, h));
 }
 
-// A field with a character per cell: every character that is not a space centred in its
-// own cell.
 void komorki(const PdfText &pdf, int page, const QString &text, double x1, double y, double x2, int n,
              const std::string &what, double h = 5.5)
 {
-    const QList<PdfWord> words = wPolu(pdf, page, x1, y, x2, h);
-    QList<int> cells;
-    for (int i = 0; i < text.size(); ++i)
-        if (text.at(i) != u' ')
-            cells << i;
-    ASSERT_EQ(words.size(), cells.size()) << what << ": " << tekstPola(pdf, page, x1, y, x2, h).toStdString();
-    const double w = (x2 - x1) / n;
-    for (int k = 0; k < cells.size(); ++k) {
-        const int i = cells.at(k);
-        EXPECT_EQ(words.at(k).text, text.mid(i, 1)) << what;
-        EXPECT_NEAR((words.at(k).left + words.at(k).right) / 2, x1 + (i + 0.5) * w, 0.6) << what << " cell " << i;
-    }
+    ZnakiWKomorkach(pdf, page, QRectF(x1, y, x2 - x1, h), n, text, what);
 }
 
 // The words in the box as lines of text, top to bottom, each line left to right.
@@ -102,12 +82,6 @@ QString tekstWRamce(const PdfText &pdf, int page, double x1, double y, double x2
         line = std::lround(w.top * 2);
         t += w.text;
     }
-    return t;
-}
-
-QString bezSpacji(QString t)
-{
-    t.remove(u' ');
     return t;
 }
 
@@ -217,7 +191,7 @@ TEST(FormularzZus, FieldsInTheirBoxesPerAccountWithCalibration)
                 EXPECT_EQ(tekstPola(pdf, k.page, x0 + 74.8, top + 29.5, x1), k.kwota) << what;
                 komorki(pdf, k.page, !c.drukujX ? "" : c.cash ? " X" : "X ", x0 + 39, top + 29.5, x0 + 49.3, 2, what);
                 EXPECT_EQ(tekstPola(pdf, k.page, x0, top + 38, x1),
-                          c.cash ? bezSpacji(KwotaCyframiSlownie(k.a, false).toUpper())
+                          c.cash ? BezSpacji(KwotaCyframiSlownie(k.a, false).toUpper())
                                  : QStringLiteral("69101000712222525300066500"))
                     << what;
                 EXPECT_EQ(tekstPola(pdf, k.page, x0, top + 46.5, x1), "USŁUGIREMONTOWEKOWALSKI") << what;
@@ -372,4 +346,105 @@ TEST(AlternatywnyZus, FieldsInTheirCellsForCashAndTransfer)
         const QString upwards = cash ? "gotówkowa" : "przelewu";
         EXPECT_TRUE(pdf.find(upwards, 1)) << upwards.toStdString();
     }
+}
+
+// The report form: two bands per account with an amount (for the payer, then for the bank),
+// flowed from the top margin; every field in its cells at the band's own millimetres.
+TEST(TeQRzus, BandsPerAccountWithAnAmountAndEveryField)
+{
+    struct Case { const char *what; bool cash; bool logo; bool only52; };
+    const Case cases[] = {
+        {"transfer, 51 and 53", false, false, false},
+        {"cash, only 52, logo", true, true, true},
+    };
+    for (const Case &c : cases) {
+        PdfJobs jobs;
+        dpOptions().ZusLogo = c.logo;
+        DaneZus dane = zus();
+        if (c.only52) {
+            dane = DaneZus();
+            UstawKwoteZus(dane, 52, Kwota::fromUnits(3215000));
+            dane.TypIdUzup = u'P';
+            dane.IdUzup = QStringLiteral("80010112345");
+            dane.TypWplaty = u'M';
+            dane.NrDeklaracji = QStringLiteral("70");
+            dane.Okres = QStringLiteral("202512");
+        }
+        dpCashPayment = c.cash;
+        const bool printed = DrukujZus(3, platnik(), dane, true, kData);
+        dpCashPayment = false;
+        ASSERT_TRUE(printed) << c.what;
+        EXPECT_TRUE(dpPrinted);
+        const PdfText pdf = jobs.text();
+        struct Konto { const char *n; QString kwota; Kwota a; };
+        const QList<Konto> konta = c.only52 ? QList<Konto>{{"52", "321,50", Kwota::fromUnits(3215000)}}
+                                            : QList<Konto>{{"51", "1234,50", Kwota::fromUnits(12345000)},
+                                                           {"53", "56,07", Kwota::fromUnits(560700)}};
+        ASSERT_EQ(pdf.pages.size(), konta.size()) << c.what; // two bands fill a page
+        for (int page = 1; page <= konta.size(); ++page) {
+            const Konto &k = konta.at(page - 1);
+            for (int band = 0; band < 2; ++band) {
+                const double l = 15, t = 26 + 106.4 * band;
+                const std::string what = std::string(c.what) + " / " + k.n + (band ? " A" : " B");
+                const auto box = [&](double x, double y, double w, double h = 5.6) {
+                    return QRectF(l + x, t + y, w, h);
+                };
+                ZnakiWKomorkach(pdf, page, box(22.0, 20.1, 95.0), 19,
+                                QStringLiteral("  1010102326\u2014139\u2014") + k.n, what);
+                ZnakiWKomorkach(pdf, page, box(77.0, 29.0, 15.0), 3, "PLN", what);
+                ZnakiWKomorkach(pdf, page, box(96.8, 29.1, 60.0), 12,
+                                k.kwota + QString(12 - k.kwota.size(), QChar(0x2014)), what);
+                if (c.cash) {
+                    EXPECT_EQ(TekstWPolu(pdf, page, box(22.0, 37.0, 10.0)), QString()) << what;
+                    EXPECT_EQ(TekstWPolu(pdf, page, box(32.0, 37.0, 124.9)),
+                              KwotaCyframiSlownie(k.a, false).toUpper())
+                        << what;
+                } else {
+                    ZnakiWKomorkach(pdf, page, box(22.0, 37.0, 10.0), 2, "69", what);
+                    ZnakiWKomorkach(pdf, page, box(31.5, 37.0, 40.5), 8, "10100071", what);
+                    EXPECT_EQ(TekstWPolu(pdf, page, box(71.7, 37.0, 85.2)), "2222525300066500") << what;
+                }
+                EXPECT_EQ(TekstWPolu(pdf, page, box(22.0, 46.0, 135.0)), "USŁUGIREMONTOWEKOWALSKI") << what;
+                EXPECT_EQ(TekstWPolu(pdf, page, box(22.0, 54.0, 135.0)), QString()) << what;
+                ZnakiWKomorkach(pdf, page, box(22.0, 62.4, 50.5), 10, "5260001246", what);
+                ZnakiWKomorkach(pdf, page, box(76.7, 62.4, 5.6), 1, c.only52 ? "P" : "R", what);
+                ZnakiWKomorkach(pdf, page, box(86.8, 62.4, 70.0), 14, c.only52 ? "80010112345" : "012345678", what);
+                ZnakiWKomorkach(pdf, page, box(22.0, 70.9, 5.0, 5.5), 1, c.only52 ? "M" : "S", what);
+                ZnakiWKomorkach(pdf, page, box(37.3, 70.9, 30.2), 6, c.only52 ? "202512" : "202602", what);
+                ZnakiWKomorkach(pdf, page, box(72.0, 70.9, 10.1), 2, c.only52 ? "70" : "01", what);
+                // The cross strikes out "P" on a cash payment, "W" on a transfer.
+                const QList<PdfWord> x = SlowaWPolu(pdf, page, box(60, 27, 14, 9));
+                const auto cross = std::find_if(x.begin(), x.end(), [](const PdfWord &w) { return w.text == "\u00d7"; });
+                ASSERT_NE(cross, x.end()) << what;
+                EXPECT_NEAR((cross->left + cross->right) / 2, l + (c.cash ? 68.7 : 63.6), 1.5) << what;
+                const QString payer = tekstWRamce(pdf, page, l + 22.5, t + 80.7, l + 90.2, 18).simplified();
+                EXPECT_EQ(payer, c.cash ? "5-03-2026, Usługi Remontowe Kowalski, ul. Długa 5/7, 80-001 Gdańsk"
+                                        : "5-03-2026")
+                    << what << ": " << payer.toStdString();
+                // The part's name runs upwards on the right edge.
+                const QString name = tekstWRamce(pdf, page, l + 157.5, t + 20, l + 164, 80);
+                EXPECT_TRUE(name.contains(band ? "banku" : "zleceniodawcy")) << what << name.toStdString();
+            }
+        }
+        EXPECT_EQ(pdf.find("ZUS", 1) != nullptr, c.logo) << c.what;
+    }
+}
+
+// The ZUS payment slip as a picture: the coloured form with white cells and red lines.
+TEST(TeQRzus, LooksLikeTheColouredForm)
+{
+    PdfJobs jobs;
+    ASSERT_TRUE(DrukujZus(3, platnik(), zus(), true, kData));
+    const QImage img = RenderPdfPage(jobs.path, 1, 254); // one pixel is 0.1 mm
+    ASSERT_FALSE(img.isNull());
+    const auto at = [&](double x, double y) { return img.pixelColor(int((15 + x) * 10), int((26 + y) * 10)); };
+    const QColor tlo = KolorZUstawien(dpOptions().CzerwoneTlo);
+    const QColor gap = at(40, 33); // between the rows of fields
+    EXPECT_NEAR(gap.red(), tlo.red(), 8);
+    EXPECT_NEAR(gap.green(), tlo.green(), 8);
+    EXPECT_NEAR(gap.blue(), tlo.blue(), 8);
+    EXPECT_EQ(at(140, 56).rgb(), QColor(Qt::white).rgb()); // inside an empty cell
+    const QColor line = at(100, 46.0);                      // the top line of the payer's name
+    EXPECT_GT(line.red(), 200);
+    EXPECT_LT(line.green(), 120);
 }
