@@ -26,16 +26,9 @@ QString dokumentRodzaju(int rodzaj)
     }
 }
 
-// An account that cannot be split is no valid account: the bank will refuse the slip. The user
-// decides before anything is printed.
 void sprawdzKonto(const QString &account)
 {
-    if (account.trimmed().isEmpty() || KontoDoDruku(account).dzieli)
-        return;
-    if (AskDetailed(QStringLiteral("Podany numer konta nie jest prawidłowy, nie może zostać użyty. Przerwać?"),
-                    account + QStringLiteral("\nMożesz kontynuować na własną odpowiedzialność, ale takie zlecenie "
-                                             "płatnicze i tak zostanie odrzucone.")))
-        StopWith(QStringLiteral("Przerwano."));
+    SprawdzKontoDoDruku(account);
 }
 
 // The WP slips hold 50 characters of a name or an address and two lines of 50 of the title;
