@@ -275,7 +275,7 @@ TEST(GraficznyZus, ValuesUnderTheirCaptionsForCashAndTransfer)
 // A preview is no print: false, dpPrinted clear, and the pages were shown.
 TEST(DrukujZus, APreviewIsNotReportedAsPrinted)
 {
-    for (int kind : {9, 13, 25}) {
+    for (int kind : {3, 9, 13, 25}) {
         PdfJobs jobs;
         jobs.frontend.setPreview(true);
         EXPECT_FALSE(DrukujZus(kind, platnik(), zus(), true, kData)) << kind;
