@@ -253,6 +253,16 @@ void KolorujWzorWP(ReportBand &band, bool pn, bool bialeTlo)
     band.each<ReportVerticalLabel>([&](ReportVerticalLabel &v) { v.fontColour = linie; });
 }
 
+void UstawWalute(const ReportBand &band)
+{
+    TqorQRPoleNaWplacie *waluta = band.find<TqorQRPoleNaWplacie>(QStringLiteral("przWaluta"));
+    waluta->setTekst(QStringLiteral("PLN"));
+    QFont bold = dpOptions().fonts.CzerwoneDruki;
+    bold.setBold(true);
+    waluta->setFont(bold);
+    waluta->tag = kTagWlasnyKolor;
+}
+
 void UstawPole(const ReportBand &band, const char *nazwa, const QString &tekst)
 {
     band.find<TqorQRPoleNaWplacie>(QString::fromLatin1(nazwa))->setTekst(tekst);

@@ -94,6 +94,8 @@ void UstawCzescWP(ReportBand &band, const CzescWP &czesc, const QString &data);
 // lines.
 void KolorujWzorWP(ReportBand &band, bool pn, bool bialeTlo);
 
+// "PLN" in bold in the currency field "przWaluta", which keeps its font and colour.
+void UstawWalute(const ReportBand &band);
 // The text of the named cell field.
 void UstawPole(const ReportBand &band, const char *nazwa, const QString &tekst);
 // Shows or hides the named cell fields.

@@ -4,6 +4,8 @@
 #include "app/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/slips.h"
+#include "printing/taxslips.h"
+#include "printing/teqr.h"
 
 namespace {
 
@@ -11,7 +13,6 @@ namespace {
 QString dokumentRodzaju(int rodzaj)
 {
     switch (rodzaj) {
-    case 0: return QStringLiteral("polecenia przelewu na czystej kartce (czerwone tło)");
     case 1: return QStringLiteral("klasycznego polecenia przelewu");
     case 2: return QStringLiteral("bankowego dowodu wpłaty");
     case 4: return QStringLiteral("pocztowego dowodu wpłaty");
@@ -19,7 +20,6 @@ QString dokumentRodzaju(int rodzaj)
     case 7: return QStringLiteral("dowodu KP");
     case 8: return QStringLiteral("dowodu KW");
     case 11: case 12: return QStringLiteral("bankowej noty memoriałowej");
-    case 22: return QStringLiteral("polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
     case 30: case 31: return QStringLiteral("przelewu zagranicznego");
     case 32: return QStringLiteral("zlecenia wypłaty z rachunku");
     default: return QString();
@@ -49,11 +49,25 @@ void powiedzOObcietych(const ZlecenieZaplaty &z)
         Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
 }
 
+// A tax payment of the journal: the slip's texts come from the record's tax block.
+bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
+{
+    const DanePodatkowe d = OdczytajBlokPodatkowy(blok);
+    TDane urzad = z.odbiorca;
+    if (urzad.Nazwa.trimmed().isEmpty()) { // an older record: the office as the block names it
+        urzad.Nazwa = d.Nazwa;
+        urzad.Adres = d.Adres;
+    }
+    const QString konto = d.Konto.trimmed().isEmpty() ? urzad.Konto : d.Konto;
+    return DrukujPodatek(z.rodzaj, z.platnik, urzad, konto, d.Symbol, d.Okres, z.drukujDate, z.drukujKwote, z.data,
+                         z.kwota, d.Zobowiazanie, d.RodzajIdentyfikatora, d.Identyfikator);
+}
+
 } // namespace
 
 bool RodzajDrukowany(int rodzaj)
 {
-    return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+    return rodzaj == 0 || rodzaj == 22 || rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
 }
 
 bool DrukujPrzelew(const ZlecenieZaplaty &z)
@@ -67,13 +81,18 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
         sprawdzKonto(z.odbiorca.Konto);
         if (!dpCashPayment)
             sprawdzKonto(z.platnik.Konto);
-        powiedzOObcietych(z);
+        if (z.rodzaj != 0 && z.rodzaj != 22) // the report forms say themselves what they cut
+            powiedzOObcietych(z);
     }
     switch (z.rodzaj) {
     case 26: case 27: case 28:
         return DrukujNaFormularzu(z);
     case 29:
         return DrukujCzerwonyPrzelew(z);
+    case 0: case 22:
+        return (z.rodzaj == 0 ? DrukujTeQr : DrukujTeQrPN)(
+            z.platnik, z.odbiorca, TekstKwotyPrzelewu(z.rodzaj, z.kwota, z.drukujKwote), z.tytul,
+            TekstDatyPrzelewu(z.data, z.drukujDate), KwotaSlownieDlaRodzaju(z.rodzaj, z.kwota, z.drukujKwote));
     case 5:
         Inform(QStringLiteral("Nie umiem jeszcze drukować przekazu pocztowego!"));
         return false;
@@ -95,9 +114,8 @@ bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
     bool printed = false;
     switch (z.rodzaj) {
     case 36: case 37: case 40:
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze przelewów podatkowych z dziennika (rodzaj %1).")
-                   .arg(z.rodzaj));
-        return false;
+        printed = PrzedrukPodatku(z, rekord.blok225());
+        break;
     case 3: case 9: case 13: case 25:
         Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłat ZUS z dziennika (rodzaj %1).").arg(z.rodzaj));
         return false;

@@ -48,12 +48,7 @@ void zbudujTeQrPodatki(Report &r)
         // The obligation takes 21 characters: 21 cells of 5 mm fill the row to the slip's edge.
         {"przZobowiazanie", 45.2, 71.7, 105.0, 6.1, 21, "", "BP SK KL LD LG WL", false},
     });
-    TqorQRPoleNaWplacie *waluta = r.band.find<TqorQRPoleNaWplacie>(QStringLiteral("przWaluta"));
-    waluta->setTekst(QStringLiteral("PLN"));
-    QFont bold = dpOptions().fonts.CzerwoneDruki;
-    bold.setBold(true);
-    waluta->setFont(bold);
-    waluta->tag = kTagWlasnyKolor;
+    UstawWalute(r.band);
     DodajOpisy(r.band, {
         {"01. Nazwa i adres organu podatkowego", 15.9, 1.3, 6},
         {"02. Nazwa i adres organu podatkowego cd.", 15.9, 9.5, 6},

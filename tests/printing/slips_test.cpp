@@ -432,9 +432,7 @@ TEST(DrukujZDziennika, FilesACopyOnlyWhenReallyPrinted)
     jobs.frontend.setCancel(false);
 
     ScriptedMessages messages;
-    messages.expect("przelewów podatkowych").expect("wpłat ZUS");
-    r.z.rodzaj = 40;
-    EXPECT_FALSE(DrukujZDziennika(r));
+    messages.expect("wpłat ZUS");
     r.z.rodzaj = 3;
     EXPECT_FALSE(DrukujZDziennika(r));
     EXPECT_EQ(r.kopie, 1);

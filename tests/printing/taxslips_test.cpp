@@ -4,6 +4,7 @@
 #include "printing/journal.h"
 #include "printing/paymentorder.h"
 #include "printing/pdfjobs.h"
+#include "printing/slipdispatch.h"
 #include "printing/slipreadback.h"
 #include "printing/taxslips.h"
 #include "rules/amountwords.h"
@@ -327,4 +328,48 @@ TEST(TaxSlip, FirstRowIsKeptOnThePaper)
         EXPECT_EQ(TekstWPolu(pdf, 1, QRectF(10, 12.5 - 6, 138, 5.5)),
                   BezSpacji(QStringLiteral("UL. LINDLEYA 14, 02-013 WARSZAWA")));
     }
+}
+
+// A tax payment of the journal is printed again from its record: the slip's tax texts come
+// from the record's tax block, and only a real print files a copy.
+TEST(TaxSlip, ReprintFromTheJournalUsesTheTaxBlock)
+{
+    struct Rekord : RekordDoPrzedruku
+    {
+        ZlecenieZaplaty z;
+        QByteArray blok;
+        mutable int kopie = 0;
+        ZlecenieZaplaty zlecenie() const override { return z; }
+        QByteArray blok225() const override { return blok; }
+        void dodajKopieDoDziennika() const override { ++kopie; }
+    } r;
+    r.z.rodzaj = 40;
+    r.z.platnik = platnik();
+    r.z.odbiorca = urzad();
+    r.z.odbiorca.Konto = kKontoUrzedu;
+    r.z.kwota = Kwota::fromUnits(12345000);
+    r.z.data = QorDateTime::fromDate(QDate(2026, 3, 5));
+    DanePodatkowe d;
+    d.RodzajIdentyfikatora = u'P';
+    d.Identyfikator = QStringLiteral("44051401359");
+    d.Symbol = QStringLiteral("PIT37");
+    d.Okres = QStringLiteral("25R");
+    d.Zobowiazanie = QStringLiteral("ZALEGLOSC");
+    d.Konto = kKontoUrzedu;
+    r.blok = BlokPodatkowy(d);
+
+    PdfJobs jobs;
+    jobs.frontend.setPreview(true);
+    EXPECT_FALSE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 0);
+    jobs.frontend.setPreview(false);
+    ASSERT_TRUE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 1);
+    const PdfText pdf = jobs.text();
+    const double x0 = 61 + 7, top = 85;
+    ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 63.5, 70, 5.5), 14, "44051401359", "identifier");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 75, top + 63.5, 5, 5.5), 1, "P", "identifier kind");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 95, top + 63.5, 35, 5.5), 7, "25R", "period");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 72, 30, 5.5), 6, "PIT37", "form symbol");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 30, top + 72, 105, 5.5), 21, "ZALEGLOSC", "obligation");
 }
