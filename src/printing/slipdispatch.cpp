@@ -6,6 +6,7 @@
 #include "printing/slips.h"
 #include "printing/taxslips.h"
 #include "printing/teqr.h"
+#include "printing/zusslips.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
         printed = PrzedrukPodatku(z, rekord.blok225());
         break;
     case 3: case 9: case 13: case 25:
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłat ZUS z dziennika (rodzaj %1).").arg(z.rodzaj));
-        return false;
+        printed = DrukujZus(z.rodzaj, z.platnik, OdczytajBlokZus(rekord.blok225()), z.drukujDate, z.data);
+        break;
     default:
         printed = DrukujPrzelew(z);
         break;

@@ -3,6 +3,7 @@
 #include "printing/journal.h"
 #include "printing/paymentorder.h"
 #include "printing/pdfjobs.h"
+#include "printing/slipdispatch.h"
 #include "printing/slipreadback.h"
 #include "printing/zusslips.h"
 #include "rules/amountwords.h"
@@ -447,4 +448,40 @@ TEST(TeQRzus, LooksLikeTheColouredForm)
     const QColor line = at(100, 46.0);                      // the top line of the payer's name
     EXPECT_GT(line.red(), 200);
     EXPECT_LT(line.green(), 120);
+}
+
+// A ZUS payment of the journal prints again from the record's ZUS block, on the form of its
+// kind; only a real print files a copy.
+TEST(DrukujZus, ReprintFromTheJournalUsesTheZusBlock)
+{
+    struct Rekord : RekordDoPrzedruku
+    {
+        ZlecenieZaplaty z;
+        QByteArray blok;
+        mutable int kopie = 0;
+        ZlecenieZaplaty zlecenie() const override { return z; }
+        QByteArray blok225() const override { return blok; }
+        void dodajKopieDoDziennika() const override { ++kopie; }
+    } r;
+    r.z.rodzaj = 25;
+    r.z.platnik = platnik();
+    r.z.drukujDate = false;
+    r.z.data = kData;
+    r.blok = BlokZus(zus());
+
+    PdfJobs jobs;
+    jobs.frontend.setPreview(true);
+    EXPECT_FALSE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 0);
+    jobs.frontend.setPreview(false);
+    ASSERT_TRUE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 1);
+    const PdfText pdf = jobs.text();
+    ASSERT_EQ(pdf.pages.size(), 2);
+    const double x0 = 61 + 7, top = 85;
+    komorki(pdf, 2, QStringLiteral("  1010102326-139-53"), x0, top + 21, x0 + 95, 19, "account");
+    EXPECT_EQ(tekstPola(pdf, 2, x0 + 74.8, top + 29.5, 61 + 142), "56,07");
+    komorki(pdf, 1, "5260001246", x0, top + 63.5, x0 + 50.5, 10, "NIP");
+    komorki(pdf, 1, "202602", x0 + 15.3, top + 72, x0 + 45.5, 6, "period");
+    EXPECT_EQ(pdf.find("5-03-2026"), nullptr); // the record was printed without the date
 }
