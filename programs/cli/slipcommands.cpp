@@ -5,7 +5,9 @@
 #include "printing/dprinter.h"
 #include "printing/slipdispatch.h"
 #include "printing/taxslips.h"
+#include "printing/zusslips.h"
 #include "rules/amounts.h"
+#include "zusoptions.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -21,6 +23,7 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     z.platnik.Kod = TakeOption(args, QStringLiteral("--payer-postcode"));
     z.platnik.Miasto = TakeOption(args, QStringLiteral("--payer-city"));
     z.platnik.Konto = TakeOption(args, QStringLiteral("--payer-account"));
+    z.platnik.NIP = TakeOption(args, QStringLiteral("--payer-nip"));
     z.odbiorca.Nazwa = TakeOption(args, QStringLiteral("--recipient-name"));
     z.odbiorca.Adres = TakeOption(args, QStringLiteral("--recipient-address"));
     z.odbiorca.Kod = TakeOption(args, QStringLiteral("--recipient-postcode"));
@@ -38,6 +41,9 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     const QString form = TakeOption(args, QStringLiteral("--form"));
     const QString period = TakeOption(args, QStringLiteral("--period"));
     const QString obligation = TakeOption(args, QStringLiteral("--obligation"));
+    DaneZus zus; // the ZUS kinds 3, 9, 13, 25
+    if (!TakeZusOptions(args, &zus, err))
+        return 2;
     if (!args.isEmpty()) {
         err << "Nieznany argument: " << args.first() << '\n';
         return 2;
@@ -74,7 +80,8 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     const bool tax = z.rodzaj == 36 || z.rodzaj == 37 || z.rodzaj == 40;
     if (!(tax ? DrukujPodatek(z.rodzaj, z.platnik, z.odbiorca, z.odbiorca.Konto, form, period, z.drukujDate,
                               z.drukujKwote, z.data, z.kwota, obligation, idKind.at(0), id)
-              : DrukujPrzelew(z))) {
+              : RodzajZus(z.rodzaj) ? DrukujZus(z.rodzaj, z.platnik, zus, z.drukujDate, z.data)
+                                    : DrukujPrzelew(z))) {
         err << "Nie wydrukowano druku rodzaju " << z.rodzaj << ".\n";
         return 1;
     }
