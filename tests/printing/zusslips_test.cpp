@@ -485,3 +485,17 @@ TEST(DrukujZus, ReprintFromTheJournalUsesTheZusBlock)
     komorki(pdf, 1, "202602", x0 + 15.3, top + 72, x0 + 45.5, 6, "period");
     EXPECT_EQ(pdf.find("5-03-2026"), nullptr); // the record was printed without the date
 }
+
+// A payer's account that does not split is written as it was typed, past the check digits,
+// and no bank or account cells are filled.
+TEST(AlternatywnyZus, AccountThatDoesNotSplitIsWrittenAsTyped)
+{
+    PdfJobs jobs;
+    TDane p = platnik();
+    p.Konto = QStringLiteral("12345-ABC");
+    ASSERT_TRUE(DrukujZus(13, p, zus(), false, kData));
+    const PdfText pdf = jobs.text();
+    EXPECT_EQ(tekstPola(pdf, 1, 15 + 32, 26 + 37, 15 + 157, 6), "12345-ABC");
+    EXPECT_EQ(tekstPola(pdf, 1, 15 + 22, 26 + 37, 15 + 32, 6), QString());
+    EXPECT_EQ(pdf.find("5-03-2026"), nullptr); // no date without printDate
+}
