@@ -160,9 +160,12 @@ bool DrukujTeQRzus(const TDane &platnik, const QList<OdcinekZus> &odcinki)
                 i % 2 == 0 ? QStringLiteral("odcinek B dla zleceniodawcy") : QStringLiteral("odcinek A dla banku");
         });
     } catch (const QorError &error) {
-        if (error.text() == QLatin1String("Przerwano drukowanie."))
+        if (error.text() == QLatin1String("%Przerwano drukowanie."))
             throw; // the user's own choice, as for every document
-        Inform(QStringLiteral("!Nie udało sie wydrukować!\n") + error.text());
+        QString powod = error.text(); // without the mark of its own message
+        if (!powod.isEmpty() && QStringLiteral("!*%?").contains(powod.front()))
+            powod.remove(0, 1);
+        Inform(QStringLiteral("!Nie udało sie wydrukować!\n") + powod);
         return false;
     }
 }

@@ -1,3 +1,4 @@
+#include "app/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
 #include "printing/journal.h"
@@ -498,4 +499,24 @@ TEST(AlternatywnyZus, AccountThatDoesNotSplitIsWrittenAsTyped)
     EXPECT_EQ(tekstPola(pdf, 1, 15 + 32, 26 + 37, 15 + 157, 6), "12345-ABC");
     EXPECT_EQ(tekstPola(pdf, 1, 15 + 22, 26 + 37, 15 + 32, 6), QString());
     EXPECT_EQ(pdf.find("5-03-2026"), nullptr); // no date without printDate
+}
+
+// A report that cannot be printed says so and is no print; a cancelled dialog stops like
+// every document.
+TEST(TeQRzus, AFailedPrintIsReportedAndACancelStops)
+{
+    PdfJobs jobs;
+    jobs.frontend.setPath(jobs.profile.root() + "brak/katalogu/zus.pdf");
+    {
+        ScriptedMessages messages;
+        messages.expect("Nie udało sie wydrukować!");
+        EXPECT_FALSE(DrukujZus(3, platnik(), zus(), true, kData));
+        EXPECT_FALSE(dpPrinted);
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_FALSE(messages.shown().first().detail.isEmpty()); // and why
+        EXPECT_FALSE(messages.shown().first().detail.startsWith(u'%'));
+    }
+    jobs.frontend.setCancel(true);
+    EXPECT_THROW(DrukujZus(3, platnik(), zus(), true, kData), QorError);
+    EXPECT_EQ(dpCanvas(), nullptr); // no job left open
 }
