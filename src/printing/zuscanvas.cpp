@@ -163,16 +163,9 @@ void czescGraficzna(const OdcinekZus &o, const TDane &platnik, const QRect &part
     if (gotowka) {
         akapit(10, 80, 73, 84, QStringLiteral("Nazwisko, imię i adres wpłacającego:"), opis);
         // Who pays and where from, the city included.
-        QStringList kto;
-        for (const QString &s : {platnik.ImieNazwisko, platnik.Firma})
-            if (!s.trimmed().isEmpty())
-                kto << s.trimmed();
-        QStringList wplacajacy;
-        if (!kto.isEmpty())
-            wplacajacy << kto.join(QStringLiteral(", "));
-        if (!LiniaAdresu(platnik).isEmpty())
-            wplacajacy << LiniaAdresu(platnik);
-        akapit(10, 84, 73, 100, o.data + u'\n' + wplacajacy.join(QStringLiteral(" \u2022 ")), tekst);
+        const QString kto = ZlaczNiepuste({platnik.ImieNazwisko, platnik.Firma}, QStringLiteral(", "));
+        akapit(10, 84, 73, 100, o.data + u'\n' + ZlaczNiepuste({kto, LiniaAdresu(platnik)}, QStringLiteral(" \u2022 ")),
+               tekst);
     } else {
         akapit(10, 84, 73, 100, o.data, tekst);
         akapit(10, 100, 73, 104.5, QStringLiteral("Pieczęć i podpis zleceniodawcy"), opis);
@@ -277,22 +270,11 @@ void czescAlternatywna(const OdcinekZus &o, const TDane &platnik, QPoint origin,
     const QString podpis = gotowka ? QStringLiteral("Nazwisko, imię i adres wpłacającego:")
                                    : QStringLiteral("Pieczęć i podpis zleceniodawcy");
     p->drawText(box, Qt::AlignLeft | (gotowka ? Qt::AlignTop : Qt::AlignBottom) | Qt::TextSingleLine, podpis);
-    QStringList tresc;
-    if (!o.data.isEmpty())
-        tresc << o.data;
-    if (gotowka) {
-        QStringList kto;
-        if (!platnik.Nazwa.trimmed().isEmpty())
-            kto << platnik.Nazwa.trimmed();
-        if (!LiniaAdresu(platnik).isEmpty())
-            kto << LiniaAdresu(platnik);
-        if (!kto.isEmpty())
-            tresc << kto.join(QStringLiteral(" \u2022 "));
-    }
+    const QString kto = gotowka ? ZlaczNiepuste({platnik.Nazwa, LiniaAdresu(platnik)}, QStringLiteral(" \u2022 ")) : QString();
     p->setFont(wRozmiarze(opt.fonts.CzerwoneDruki, 9));
     p->setPen(Qt::black);
     p->drawText(box.adjusted(0, mmY(3), 0, -mmY(3)), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                tresc.join(u'\n'));
+                ZlaczNiepuste({o.data, kto}, QStringLiteral("\n")));
     p->restore();
 }
 

@@ -18,16 +18,16 @@ QString litera(QChar c)
     return c.isNull() ? QString() : QString(c).trimmed();
 }
 
-QStringList niepuste(std::initializer_list<QString> parts)
+} // namespace
+
+QString ZlaczNiepuste(std::initializer_list<QString> parts, const QString &separator)
 {
     QStringList out;
     for (const QString &p : parts)
         if (!p.trimmed().isEmpty())
             out << p.trimmed();
-    return out;
+    return out.join(separator);
 }
-
-} // namespace
 
 QList<OdcinekZus> OdcinkiZus(const TDane &platnik, const DaneZus &zus, bool drukujDate, QorDateTime data)
 {
@@ -99,7 +99,7 @@ WypelnienieZus WypelnijOdcinekZus(const OdcinekZus &o, const TDane &platnik, boo
     w[P::NrDeklaracji] = o.nrDeklaracji;
     // A cash payment names who pays, with the full address (city included); a transfer
     // has only the date there, under the payer's stamp.
-    w.wplacajacy = gotowka ? niepuste({o.data, platnik.Nazwa, LiniaAdresu(platnik)}).join(QStringLiteral(", ")) : o.data;
+    w.wplacajacy = gotowka ? ZlaczNiepuste({o.data, platnik.Nazwa, LiniaAdresu(platnik)}, QStringLiteral(", ")) : o.data;
     return w;
 }
 

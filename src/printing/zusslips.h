@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 
 // The ZUS payment slips. A payment to ZUS is split over the three ZUS accounts; every slip
 // prints one form (two parts: for the bank and for the payer) per account that has an
@@ -37,6 +38,10 @@ QList<OdcinekZus> OdcinkiZus(const TDane &platnik, const DaneZus &zus, bool druk
 // The ZUS account of a form: the fixed number of the institution, the separator, the
 // account's own number ("1010102326-139-51" with "-").
 QString KontoZus(int konto, const QString &separator);
+
+// The parts that are not empty, trimmed and joined with the separator: a payer's box
+// leaves out what the payer's record does not have.
+QString ZlaczNiepuste(std::initializer_list<QString> parts, const QString &separator);
 
 // The texts of the cell fields of the blank-sheet ZUS part (kinds 3 and 13) for one account;
 // a field that does not belong to the payment (the payer's account on a cash payment, the
