@@ -22,8 +22,6 @@ void zbudujTeQr(Report &r)
     r.band.size = QSizeF(160.1, 105.0);
     UkladWP u;
     u.rog = QStringLiteral("06");
-    u.znaczniki = {{13.8, 1.3, 9.3, false}, {142.6, 1.3, 10.8, false}, {13.8, 79.6, 9.3, false},
-                   {13.5, 1.9, 9.5, true},  {153.2, 1.9, 9.5, true},   {13.5, 70.6, 9.5, true}};
     u.memo = QStringLiteral("pieczęć, data i podpis(y) zleceniodawcy");
     DodajRamkeWP(r, u);
     DodajPola(r.band, {
@@ -57,6 +55,8 @@ void zbudujTeQr(Report &r)
         {"Tytułem:", 15.6, 59.5, 7},
         {"Tytułem cd:", 15.9, 68.5, 7},
     });
+    DodajZnaczniki(r.band, {{13.8, 1.3, 9.3, false}, {142.6, 1.3, 10.8, false}, {13.8, 79.6, 9.3, false},
+                            {13.5, 1.9, 9.5, true},  {153.2, 1.9, 9.5, true},   {13.5, 70.6, 9.5, true}});
 }
 
 // ---- the slip with short confirmations -----------------------------------------------------
@@ -120,7 +120,8 @@ void zbudujTeQrPN(Report &r)
 
     // The short confirmation's texts, word-wrapped in black.
     struct Dane { const char *nazwa; double x, y, w, h, pt; };
-    for (const Dane &d : {Dane{"prz2NazwaOdbiorcy", 7.9, 21.4, 48.9, 14.0, 8}, Dane{"prz2slownie", 7.9, 42.9, 48.9, 7.7, 8},
+    for (const Dane &d : {Dane{"prz2NazwaOdbiorcy", 7.9, 21.4, 48.9, 14.0, 8},
+                          Dane{"prz2slownie", 7.9, 42.9, 48.9, 7.7, 8},
                           Dane{"prz2NazwaZleceniodawcy", 7.9, 53.4, 48.9, 13.0, 7},
                           Dane{"prz2tytulem", 7.9, 66.1, 48.9, 14.6, 7}}) {
         ReportLabel *l = b.add<ReportLabel>(QString::fromLatin1(d.nazwa), d.x, d.y, d.w, d.h);
@@ -143,7 +144,9 @@ void zbudujTeQrPN(Report &r)
         ReportLabel *l = b.add<ReportLabel>(QString::fromLatin1(name), x, 0.0);
         l->font = KrojVerdana(7);
     }
-    for (const auto &[name, x, y] : {std::tuple{"pionowaKrotkiej", 2.9, 12.7}, std::tuple{"pionowaPelnej", 202.9, 10.6}}) {
+    // Beside the short part, and the full part's name (set like the other WP forms').
+    for (const auto &[name, x, y] :
+         {std::tuple{"pionowaKrotkiej", 2.9, 12.7}, std::tuple{"nazwaCzesci", 202.9, 10.6}}) {
         ReportVerticalLabel *v = b.add<ReportVerticalLabel>(QString::fromLatin1(name), x, y);
         v->font = KrojArial(8);
     }
@@ -166,15 +169,6 @@ void zbudujTeQrPN(Report &r)
     memo->alignment = Qt::AlignHCenter | Qt::AlignTop;
     memo->tag = kTagMemoLinii;
     memo->visible = false;
-    const ZnacznikWzoru znaczniki[] = {{65.6, 2.6, 7.9, false}, {197.4, 2.6, 7.9, false}, {65.6, 79.1, 7.9, false},
-                                       {65.4, 2.9, 7.9, true},  {205.1, 2.9, 7.9, true},  {65.4, 71.4, 7.9, true}};
-    for (const ZnacznikWzoru &z : znaczniki) {
-        ReportShape *m = DodajKsztalt(b, QStringLiteral("znacznik"), z.pionowy ? K::VerticalLine : K::HorizontalLine, z.x,
-                                      z.y, z.pionowy ? 0 : z.dlugosc, z.pionowy ? z.dlugosc : 0);
-        m->tag = kTagZnacznika;
-        m->penWidthMm = 0.8;
-        m->visible = false;
-    }
     ReportVerticalLabel *nadruk = b.add<ReportVerticalLabel>(QStringLiteral("nadruk"), 61.1, 78.8);
     nadruk->text = dpImprintText();
     nadruk->font = KrojArial(4);
@@ -182,16 +176,20 @@ void zbudujTeQrPN(Report &r)
     ReportLabel *podStemplem = b.add<ReportLabel>(QStringLiteral("nadruk"), 188.4, 100.0);
     podStemplem->text = dpImprintText();
     podStemplem->font = KrojArial(4);
+    DodajZnaczniki(b, {{65.6, 2.6, 7.9, false}, {197.4, 2.6, 7.9, false}, {65.6, 79.1, 7.9, false},
+                       {65.4, 2.9, 7.9, true},  {205.1, 2.9, 7.9, true},  {65.4, 71.4, 7.9, true}});
 }
 
 // ---- filling -----------------------------------------------------------------------------
 
+// A party's name and address line on the two rows: shared as the rows allow, or (the slip with
+// short confirmations) the name always in the first row and the address in the second.
 void nazwaIAdres(const ReportBand &b, const char *first, const char *second, const TDane &d, const QString &field,
-                 bool always)
+                 bool osobneWiersze)
 {
     bool cut = false;
     std::pair<QString, QString> rows;
-    if (always) {
+    if (osobneWiersze) {
         const QString n = d.Nazwa.trimmed(), a = LiniaAdresu(d);
         cut = n.size() > 50 || a.size() > 50;
         rows = {n.left(50), a.left(50)};
@@ -199,7 +197,7 @@ void nazwaIAdres(const ReportBand &b, const char *first, const char *second, con
         rows = NazwaIAdresWDwochWierszach(d.Nazwa, LiniaAdresu(d), false, &cut);
     }
     if (cut)
-        PowiedzObcieto(field);
+        PowiedzObcieto(field, osobneWiersze ? 50 : 100);
     UstawPole(b, first, rows.first);
     UstawPole(b, second, rows.second);
 }
@@ -275,27 +273,19 @@ bool DrukujTeQrPN(const TDane &platnik, const TDane &odbiorca, const QString &kw
     label("prz2slownie", dpCashPayment ? slownie : KontoZMyslnikami(platnik.Konto));
     label("prz2NazwaZleceniodawcy", (platnik.Nazwa.trimmed() + u' ' + LiniaAdresu(platnik)).trimmed());
     label("prz2tytulem", tytulem.trimmed());
-    label("przData", data);
 
-    struct Czesc { QString pelna, krotka; bool dlaBanku; };
+    struct Czesc { QString pelna, krotka; };
     const Czesc czesci[] = {
-        {QStringLiteral("odcinek dla banku odbiorcy"), QStringLiteral("dowód/pokwitowanie dla odbiorcy"), true},
-        {QStringLiteral("odcinek dla banku zleceniodawcy"), QStringLiteral("dowód/pokwitowanie dla zleceniodawcy"), true},
+        {QStringLiteral("odcinek dla banku odbiorcy"), QStringLiteral("dowód/pokwitowanie dla odbiorcy")},
+        {QStringLiteral("odcinek dla banku zleceniodawcy"), QStringLiteral("dowód/pokwitowanie dla zleceniodawcy")},
     };
     return r.print(2, [&](int band) {
         const Czesc &c = czesci[band];
+        // Both full parts go to a bank.
+        UstawCzescWP(b, CzescWP{c.pelna, QString(), true}, data);
         label("nazwaPelnej", c.pelna);
         label("nazwaKrotkiej", c.krotka);
-        b.find<ReportVerticalLabel>(QStringLiteral("pionowaPelnej"))->text = c.pelna;
         b.find<ReportVerticalLabel>(QStringLiteral("pionowaKrotkiej"))->text = c.krotka;
-        const PrintOptions &o = dpOptions();
-        b.find<ReportLabel>(QStringLiteral("xW"))->visible = o.DrukujX && !dpCashPayment;
-        b.find<ReportLabel>(QStringLiteral("xP"))->visible = o.DrukujX && dpCashPayment;
-        b.find<ReportMemo>(QStringLiteral("memoElixir"))->visible = o.Elixir;
-        b.each<ReportShape>([&](ReportShape &s) {
-            if (s.name == QLatin1String("znacznik"))
-                s.visible = o.DrukujZnaczniki && (c.dlaBanku || !o.ZnacznikiTylkoDlaBanku);
-        });
         KolorujWzorWP(b, true, TeQrPNBialeTlo);
     });
 }

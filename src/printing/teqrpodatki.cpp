@@ -21,8 +21,6 @@ void zbudujTeQrPodatki(Report &r)
     u.tloX = 14.8;
     u.rog = QStringLiteral("07");
     u.rogX = 140.0;
-    u.znaczniki = {{13.8, 2.1, 7.9, false}, {145.5, 2.1, 7.9, false}, {13.8, 79.6, 8.0, false},
-                   {13.5, 2.4, 7.9, true},  {153.2, 2.4, 7.9, true},  {13.5, 72.0, 7.9, true}};
     u.memo = QStringLiteral("14. pieczęć, data i podpis(y) zleceniodawcy");
     u.memoTylkoElixir = false;
     u.oplata = QStringLiteral("15. Opłata:");
@@ -66,6 +64,8 @@ void zbudujTeQrPodatki(Report &r)
         {"13. identyfikacja zobowiązania (rodzaj dokumentu, np. decyzja, tyt. wykonawczy, postanowienie)", 59.3,
          68.5, 6},
     });
+    DodajZnaczniki(r.band, {{13.8, 2.1, 7.9, false}, {145.5, 2.1, 7.9, false}, {13.8, 79.6, 8.0, false},
+                            {13.5, 2.4, 7.9, true},  {153.2, 2.4, 7.9, true},  {13.5, 72.0, 7.9, true}});
 }
 
 } // namespace

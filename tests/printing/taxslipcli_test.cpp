@@ -40,11 +40,12 @@ TEST(CliPrintSlip, TaxKindsTakeTheTaxFields)
     for (const Case &c : {Case{"36", 10 + 15.5, 30 + 62.7, 9.0, 95.4}, Case{"37", 3 + 7, 63.5, 8.5, 95},
                           Case{"40", 61 + 7, 85 + 63.5, 8.5, 95}}) {
         const Result r = run(zamowienie(c.kind, pdf)
-                             + QStringList{"--id-kind", "2", "--id", "EA 1234567", "--form", "PIT37", "--period", "26M01",
-                                           "--obligation", "DECYZJA 7/2026"});
+                             + QStringList{"--id-kind", "2", "--id", "EA 1234567", "--form", "PIT37", "--period",
+                                           "26M01", "--obligation", "DECYZJA 7/2026"});
         ASSERT_EQ(r.code, 0) << c.kind << r.err.toStdString();
         const PdfText text = ReadPdfText(pdf);
-        ZnakiWKomorkach(text, 1, QRectF(c.fieldLeft, c.fieldTop, 70, 6.1), 14, "EA1234567", std::string("kind ") + c.kind);
+        ZnakiWKomorkach(text, 1, QRectF(c.fieldLeft, c.fieldTop, 70, 6.1), 14, "EA1234567",
+                        std::string("kind ") + c.kind);
         ZnakiWKomorkach(text, 1, QRectF(c.fieldLeft, c.fieldTop + c.formDown, 30, 6.1), 6, "PIT37",
                         std::string("form, kind ") + c.kind);
         EXPECT_EQ(TekstWPolu(text, 1, QRectF(c.fieldLeft + c.periodRight, c.fieldTop, 35, 6.1)), "26M01") << c.kind;

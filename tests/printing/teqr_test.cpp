@@ -1,6 +1,8 @@
 #include "printing/dprinter.h"
 #include "printing/paymentorder.h"
 #include "printing/pdfjobs.h"
+#include "printing/printoptions.h"
+#include "printing/teqr.h"
 #include "printing/slipdispatch.h"
 #include "printing/slipreadback.h"
 #include "rules/amountwords.h"
@@ -116,6 +118,16 @@ TEST(TeQr, LongNamesShareTheTwoRows)
     EXPECT_EQ(TekstWPolu(pdf, 1, pole(b, 15.6, 3.7, 134.9)), BezSpacji(joined.left(50).toUpper()));
     EXPECT_EQ(TekstWPolu(pdf, 1, pole(b, 15.5, 12.2, 135.0)), BezSpacji(joined.mid(50).toUpper()));
     EXPECT_EQ(TekstWPolu(pdf, 1, pole(b, 15.5, 54.0, 135.0)), QString(20, u'X') + ',' + QString(28, u'Y'));
+
+    // The slip with short confirmations keeps the name and the address in rows of their own.
+    z.rodzaj = 22;
+    z.platnik = zlecenie(22).platnik;
+    ScriptedMessages pn;
+    pn.expect("Treść pola ODBIORCA została obcięta do 50 znaków");
+    ASSERT_TRUE(DrukujPrzelew(z));
+    const PdfText text = jobs.text();
+    EXPECT_EQ(TekstWPolu(text, 1, pole({0, 15}, 67.5, 4.5, 134.9, 5.6)), BezSpacji(z.odbiorca.Nazwa.left(50).toUpper()));
+    EXPECT_EQ(TekstWPolu(text, 1, pole({0, 15}, 67.5, 11.9, 134.9, 5.6)), BezSpacji(z.odbiorca.Adres.toUpper()));
 }
 
 // Two parts as wide as the sheet, from its left edge, each with its short confirmation.
@@ -173,5 +185,24 @@ TEST(TeQr, PreviewIsNotAPrint)
         EXPECT_FALSE(DrukujPrzelew(zlecenie(c.kind))) << c.kind;
         EXPECT_FALSE(dpPrinted) << c.kind;
         EXPECT_EQ(jobs.frontend.previewPageCount(), c.pages) << c.kind;
+    }
+}
+
+// For a black-and-white printer the slip with short confirmations has no coloured background.
+TEST(TeQrPN, BlackAndWhiteFormHasAWhiteBackground)
+{
+    for (const bool bialeTlo : {false, true}) {
+        PdfJobs jobs;
+        TeQrPNBialeTlo = bialeTlo;
+        ASSERT_TRUE(DrukujPrzelew(zlecenie(22)));
+        TeQrPNBialeTlo = false;
+        const QImage img = RenderPdfPage(jobs.path, 1, 254);
+        ASSERT_FALSE(img.isNull());
+        // Between the currency and the amount of the upper part's full slip.
+        const QColor gap = img.pixelColor(int((139.5) * 10), int((15 + 31.5) * 10));
+        const QColor expected = bialeTlo ? QColor(Qt::white) : KolorZUstawien(dpOptions().CzerwoneTlo);
+        EXPECT_NEAR(gap.red(), expected.red(), 8) << bialeTlo;
+        EXPECT_NEAR(gap.green(), expected.green(), 8) << bialeTlo;
+        EXPECT_NEAR(gap.blue(), expected.blue(), 8) << bialeTlo;
     }
 }
