@@ -49,7 +49,7 @@ QString ZlaczNiepuste(std::initializer_list<QString> parts, const QString &separ
 struct WypelnienieZus
 {
     std::array<QString, kPolaZus> teksty;
-    std::array<bool, kPolaZus> widoczne;
+    std::array<bool, kPolaZus> widoczne{};
     QString wplacajacy;     // the payer's box: the date, and for a cash payment who pays and
                             // where from ("5-03-2026, Jan Kowalski, ul. Długa 5, 80-001 Gdańsk")
     bool gotowka = false;   // the cross strikes out "P" (cash) or "W" (transfer)
@@ -61,7 +61,7 @@ struct WypelnienieZus
 WypelnienieZus WypelnijOdcinekZus(const OdcinekZus &odcinek, const TDane &platnik, bool gotowka,
                                   const QString &separator);
 
-// The forms, each one whole print job returning dpPrinted.
+// The forms, each one whole print job; true only when it reached the printer.
 bool DrukujZusGraficzny(const TDane &platnik, const QList<OdcinekZus> &odcinki);      // 9
 bool DrukujZusAlternatywny(const TDane &platnik, const QList<OdcinekZus> &odcinki);   // 13
 bool DrukujZusNaFormularzu(const TDane &platnik, const QList<OdcinekZus> &odcinki);   // 25
