@@ -23,7 +23,6 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     z.platnik.Kod = TakeOption(args, QStringLiteral("--payer-postcode"));
     z.platnik.Miasto = TakeOption(args, QStringLiteral("--payer-city"));
     z.platnik.Konto = TakeOption(args, QStringLiteral("--payer-account"));
-    z.platnik.NIP = TakeOption(args, QStringLiteral("--payer-nip"));
     z.odbiorca.Nazwa = TakeOption(args, QStringLiteral("--recipient-name"));
     z.odbiorca.Adres = TakeOption(args, QStringLiteral("--recipient-address"));
     z.odbiorca.Kod = TakeOption(args, QStringLiteral("--recipient-postcode"));
@@ -41,7 +40,8 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     const QString form = TakeOption(args, QStringLiteral("--form"));
     const QString period = TakeOption(args, QStringLiteral("--period"));
     const QString obligation = TakeOption(args, QStringLiteral("--obligation"));
-    DaneZus zus; // the ZUS kinds 3, 9, 13, 25
+    DaneZus zus; // the ZUS kinds 3, 9, 13, 25, with the payer's NIP
+    z.platnik.NIP = TakeOption(args, QStringLiteral("--payer-nip"));
     if (!TakeZusOptions(args, &zus, err))
         return 2;
     if (!args.isEmpty()) {
