@@ -4,8 +4,11 @@
 #include "cli.h"
 #include "printing/dprinter.h"
 #include "printing/slipdispatch.h"
-#include "slipblockoptions.h"
+#include "printing/taxslips.h"
+#include "printing/zusslips.h"
 #include "rules/amounts.h"
+#include "slipblockoptions.h"
+#include "zusoptions.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -39,6 +42,16 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     z.drukujDate = !TakeFlag(args, QStringLiteral("--no-date"));
     if (!TakeSlipBlockOptions(args, z, err))
         return 2;
+    // The tax slip's fields (kinds 36, 37, 40).
+    const QString idKind = TakeOption(args, QStringLiteral("--id-kind"), QStringLiteral("N")).toUpper();
+    const QString id = TakeOption(args, QStringLiteral("--id"));
+    const QString form = TakeOption(args, QStringLiteral("--form"));
+    const QString period = TakeOption(args, QStringLiteral("--period"));
+    const QString obligation = TakeOption(args, QStringLiteral("--obligation"));
+    DaneZus zus; // the ZUS kinds 3, 9, 13, 25, with the payer's NIP
+    z.platnik.NIP = TakeOption(args, QStringLiteral("--payer-nip"));
+    if (!TakeZusOptions(args, &zus, err))
+        return 2;
     if (!args.isEmpty()) {
         err << "Nieznany argument: " << args.first() << '\n';
         return 2;
@@ -47,6 +60,10 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     z.rodzaj = kindText.toInt(&ok);
     if (!ok || pdf.isEmpty()) {
         err << "Podaj rodzaj druku (--kind N) i plik wynikowy (--pdf PLIK.pdf).\n";
+        return 2;
+    }
+    if (idKind.size() != 1 || !QStringLiteral("NRP12").contains(idKind)) {
+        err << idKind << " nie jest rodzajem identyfikatora (N, R, P, 1, 2).\n";
         return 2;
     }
     const std::optional<Kwota> kwota = OdczytajKwote(amount);
@@ -68,7 +85,11 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     dpCashPayment = cash;
     PdfFileFrontend frontend(QFileInfo(pdf).absoluteFilePath());
     dpKeepChoice = false;
-    if (!DrukujPrzelew(z)) {
+    const bool tax = z.rodzaj == 36 || z.rodzaj == 37 || z.rodzaj == 40;
+    if (!(tax ? DrukujPodatek(z.rodzaj, z.platnik, z.odbiorca, z.odbiorca.Konto, form, period, z.drukujDate,
+                              z.drukujKwote, z.data, z.kwota, obligation, idKind.at(0), id)
+              : RodzajZus(z.rodzaj) ? DrukujZus(z.rodzaj, z.platnik, zus, z.drukujDate, z.data)
+                                    : DrukujPrzelew(z))) {
         err << "Nie wydrukowano druku rodzaju " << z.rodzaj << ".\n";
         return 1;
     }

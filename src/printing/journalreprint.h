@@ -9,6 +9,7 @@ class RekordDziennikaDoPrzedruku : public RekordDoPrzedruku
 public:
     explicit RekordDziennikaDoPrzedruku(const TDziennikItem &record) : m_record(record) {}
     ZlecenieZaplaty zlecenie() const override;
+    QByteArray blok225() const override { return m_record.Blok225; }
     void dodajKopieDoDziennika() const override;
 
 private:

@@ -12,12 +12,6 @@ namespace {
 const QStringList kArial = {QStringLiteral("Arial"), QStringLiteral("Arial CE")};
 const QStringList kVerdana = {QStringLiteral("Verdana"), QStringLiteral("Tahoma"), QStringLiteral("Arial")};
 
-ReportShape *ksztalt(ReportBand &band, const QString &name, ReportShape::Kind kind, double x, double y, double w,
-                     double h)
-{
-    return DodajKsztalt(band, name, kind, x, y, w, h);
-}
-
 } // namespace
 
 ReportShape *DodajKsztalt(ReportBand &band, const QString &name, ReportShape::Kind kind, double x, double y, double w,
@@ -75,6 +69,9 @@ void DodajOpisy(ReportBand &band, const QList<OpisEtykiety> &opisy)
         l->text = QString::fromUtf8(o.tekst);
         l->font = ReportFont(kVerdana, o.punkty);
         l->tag = kTagOpisu;
+        // On the form's colour: a caption hides the lines it stands on, as printed forms do.
+        l->transparent = false;
+        l->background = QColor(255, 225, 225);
     }
 }
 
@@ -87,31 +84,31 @@ QFont KrojZRozmiarem(const QFont &kroj, double punkty)
 
 void DodajRamkeWP(Report &report, const UkladWP &u)
 {
+    using K = ReportShape::Kind;
     ReportBand &b = report.band;
     // The background goes first: everything else lies on it.
-    ReportShape *tlo = ksztalt(b, QStringLiteral("tlo"), ReportShape::Kind::Rectangle, u.tloX, 2.1, 135.2, 85.7);
+    ReportShape *tlo = DodajKsztalt(b, QStringLiteral("tlo"), K::Rectangle, u.tloX, 2.1, 135.2, 85.7);
     tlo->filled = true;
     tlo->brush = QColor(255, 225, 225);
     // The frame of the band and the cut lines.
     for (double x : {7.9, 156.1}) {
-        ReportShape *cut = ksztalt(b, QStringLiteral("ciecie"), ReportShape::Kind::VerticalLine, x, 0, 0,
-                                   b.size.height());
+        ReportShape *cut = DodajKsztalt(b, QStringLiteral("ciecie"), K::VerticalLine, x, 0, 0, b.size.height());
         cut->penStyle = Qt::DotLine;
     }
-    ReportShape *ramka = ksztalt(b, QStringLiteral("ramka"), ReportShape::Kind::Rectangle, 0, 0, b.size.width(),
-                                 b.size.height());
+    ReportShape *ramka =
+        DodajKsztalt(b, QStringLiteral("ramka"), K::Rectangle, 0, 0, b.size.width(), b.size.height());
     ramka->penStyle = Qt::DotLine;
     ramka->pen = Qt::black;
     ramka->tag = kTagZnacznika; // the dotted frame along which the sheet is cut stays black
-    ksztalt(b, QString(), ReportShape::Kind::HorizontalLine, 7.9, 78.6, 142.1, 0);
-    ReportShape *podpis = ksztalt(b, QStringLiteral("podpis"), ReportShape::Kind::Rectangle, 15.9, 80.7, 66.9, 22.2);
+    DodajKsztalt(b, QString(), K::HorizontalLine, 7.9, 78.6, 142.1, 0);
+    ReportShape *podpis = DodajKsztalt(b, QStringLiteral("podpis"), K::Rectangle, 15.9, 80.7, 66.9, 22.2);
     podpis->filled = true;
-    ReportShape *stempel = ksztalt(b, QStringLiteral("stempel"), ReportShape::Kind::Rectangle, 108.5, 80.4, 23.0, 22.0);
+    ReportShape *stempel = DodajKsztalt(b, QStringLiteral("stempel"), K::Rectangle, 108.5, 80.4, 23.0, 22.0);
     stempel->filled = true;
-    ReportShape *kolo = ksztalt(b, QString(), ReportShape::Kind::Circle, 111.1, 83.1, 17.2, 16.9);
+    ReportShape *kolo = DodajKsztalt(b, QString(), K::Circle, 111.1, 83.1, 17.2, 16.9);
     kolo->penStyle = Qt::DotLine;
-    ksztalt(b, QString(), ReportShape::Kind::HorizontalLine, 149.8, 87.0, 6.9, 0);
-    ReportShape *rog = ksztalt(b, QString(), ReportShape::Kind::Rectangle, u.rogX, 79.6, 9.0, 5.8);
+    DodajKsztalt(b, QString(), K::HorizontalLine, 149.8, 87.0, 6.9, 0);
+    ReportShape *rog = DodajKsztalt(b, QString(), K::Rectangle, u.rogX, 79.6, 9.0, 5.8);
     rog->filled = true;
     ReportLabel *rogTekst = b.add<ReportLabel>(QStringLiteral("rog"), u.rogX, 79.6, 9.0, 5.8);
     rogTekst->text = u.rog;
@@ -161,15 +158,6 @@ void DodajRamkeWP(Report &report, const UkladWP &u)
     oplata->tag = kTagOpisu;
     DodajPola(b, {{"qrOplata", 85.7, 92.3, 20.0, 6.1, 4, "LzgJ", "BP SK KL LD LG", false}});
 
-    for (const ZnacznikWzoru &z : u.znaczniki) {
-        ReportShape *m = ksztalt(b, QStringLiteral("znacznik"),
-                                 z.pionowy ? ReportShape::Kind::VerticalLine : ReportShape::Kind::HorizontalLine, z.x,
-                                 z.y, z.pionowy ? 0 : z.dlugosc, z.pionowy ? z.dlugosc : 0);
-        m->tag = kTagZnacznika;
-        m->penWidthMm = 0.8; // three pixels of the screen the forms were designed on
-        m->visible = false;
-    }
-
     // The imprint of the program that filled the slip, along the edges.
     const QString imprint = dpImprintText();
     for (const auto &[x, y] : {std::pair{1.9, 68.8}, std::pair{4.2, 7.4}}) {
@@ -180,6 +168,18 @@ void DodajRamkeWP(Report &report, const UkladWP &u)
     ReportLabel *h = b.add<ReportLabel>(QStringLiteral("nadruk"), 140.5, 99.7);
     h->text = imprint;
     h->font = ReportFont(kArial, 4);
+}
+
+void DodajZnaczniki(ReportBand &band, const QList<ZnacznikWzoru> &znaczniki)
+{
+    using K = ReportShape::Kind;
+    for (const ZnacznikWzoru &z : znaczniki) {
+        ReportShape *m = DodajKsztalt(band, QStringLiteral("znacznik"), z.pionowy ? K::VerticalLine : K::HorizontalLine,
+                                      z.x, z.y, z.pionowy ? 0 : z.dlugosc, z.pionowy ? z.dlugosc : 0);
+        m->tag = kTagZnacznika;
+        m->penWidthMm = 0.8; // three pixels of the screen the forms were designed on
+        m->visible = false;
+    }
 }
 
 QList<CzescWP> CzesciWP(bool elixir)
@@ -253,6 +253,16 @@ void KolorujWzorWP(ReportBand &band, bool pn, bool bialeTlo)
     band.each<ReportVerticalLabel>([&](ReportVerticalLabel &v) { v.fontColour = linie; });
 }
 
+void UstawWalute(const ReportBand &band)
+{
+    TqorQRPoleNaWplacie *waluta = band.find<TqorQRPoleNaWplacie>(QStringLiteral("przWaluta"));
+    waluta->setTekst(QStringLiteral("PLN"));
+    QFont bold = dpOptions().fonts.CzerwoneDruki;
+    bold.setBold(true);
+    waluta->setFont(bold);
+    waluta->tag = kTagWlasnyKolor;
+}
+
 void UstawPole(const ReportBand &band, const char *nazwa, const QString &tekst)
 {
     band.find<TqorQRPoleNaWplacie>(QString::fromLatin1(nazwa))->setTekst(tekst);
@@ -290,9 +300,10 @@ std::pair<QString, QString> NazwaIAdresWDwochWierszach(const QString &nazwa, con
     return {joined.left(50), joined.mid(50, 50)};
 }
 
-void PowiedzObcieto(const QString &pole)
+void PowiedzObcieto(const QString &pole, int limit)
 {
-    Inform(QStringLiteral("!Treść pola %1 została obcięta do 100 znaków - taki jest limit długości pola na tzw. "
+    Inform(QStringLiteral("!Treść pola %1 została obcięta do %2 znaków - taki jest limit długości pola na tzw. "
                           "nowych drukach.")
-               .arg(pole));
+               .arg(pole)
+               .arg(limit));
 }

@@ -59,13 +59,16 @@ struct ZnacznikWzoru
     bool pionowy;
 };
 
+// The positioning markers (hidden until a part shows them, see UstawCzescWP). Added last, so
+// that they lie over everything else.
+void DodajZnaczniki(ReportBand &band, const QList<ZnacznikWzoru> &znaczniki);
+
 // The frame of the four-part WP slip on a blank sheet.
 struct UkladWP
 {
     double tloX = 15.9;              // the background rectangle's left edge
     QString rog;                      // the number in the lower right box
     double rogX = 141.0;
-    QList<ZnacznikWzoru> znaczniki;
     QString memo;                     // the caption of the signature box
     bool memoTylkoElixir = true;      // printed only with the option Elixir
     QString oplata = QStringLiteral("Opłata:");
@@ -94,6 +97,8 @@ void UstawCzescWP(ReportBand &band, const CzescWP &czesc, const QString &data);
 // lines.
 void KolorujWzorWP(ReportBand &band, bool pn, bool bialeTlo);
 
+// "PLN" in bold in the currency field "przWaluta", which keeps its font and colour.
+void UstawWalute(const ReportBand &band);
 // The text of the named cell field.
 void UstawPole(const ReportBand &band, const char *nazwa, const QString &tekst);
 // Shows or hides the named cell fields.
@@ -109,9 +114,9 @@ void KontoWPolach(const ReportBand &band, const char *lk, const char *bank, cons
 // out.
 std::pair<QString, QString> NazwaIAdresWDwochWierszach(const QString &nazwa, const QString &adres, bool dwieLinie,
                                                        bool *cut);
-// "Treść pola %s została obcięta do 100 znaków - taki jest limit długości pola na tzw.
-// nowych drukach."
-void PowiedzObcieto(const QString &pole);
+// "Treść pola %s została obcięta do %d znaków - taki jest limit długości pola na tzw.
+// nowych drukach." (100 for the two rows of a name, a title; 50 for one row).
+void PowiedzObcieto(const QString &pole, int limit = 100);
 
 // The point size of the forms' fonts in a print: the designed size of a caption wins over
 // the size of the print option's face.

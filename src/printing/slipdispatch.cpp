@@ -9,18 +9,11 @@
 #include "printing/dprinter.h"
 #include "printing/memorialnotes.h"
 #include "printing/slips.h"
+#include "printing/taxslips.h"
+#include "printing/teqr.h"
+#include "printing/zusslips.h"
 
 namespace {
-
-// The documents of the kinds whose layouts are not part of this version yet.
-QString dokumentRodzaju(int rodzaj)
-{
-    switch (rodzaj) {
-    case 0: return QStringLiteral("polecenia przelewu na czystej kartce (czerwone tło)");
-    case 22: return QStringLiteral("polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
-    default: return QString();
-    }
-}
 
 void sprawdzKonto(const QString &account)
 {
@@ -57,9 +50,23 @@ int kontaNaDruku(int rodzaj)
     switch (rodzaj) {
     case 2: case 4: return 1;
     case 1: case 11: case 12: return 3;
-    case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
+    case 0: case 22: case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
     default: return 0;
     }
+}
+
+// A tax payment of the journal: the slip's texts come from the record's tax block.
+bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
+{
+    const DanePodatkowe d = OdczytajBlokPodatkowy(blok);
+    TDane urzad = z.odbiorca;
+    if (urzad.Nazwa.trimmed().isEmpty()) { // an older record: the office as the block names it
+        urzad.Nazwa = d.Nazwa;
+        urzad.Adres = d.Adres;
+    }
+    const QString konto = d.Konto.trimmed().isEmpty() ? urzad.Konto : d.Konto;
+    return DrukujPodatek(z.rodzaj, z.platnik, urzad, konto, d.Symbol, d.Okres, z.drukujDate, z.drukujKwote, z.data,
+                         z.kwota, d.Zobowiazanie, d.RodzajIdentyfikatora, d.Identyfikator);
 }
 
 } // namespace
@@ -67,7 +74,7 @@ int kontaNaDruku(int rodzaj)
 bool RodzajDrukowany(int rodzaj)
 {
     switch (rodzaj) {
-    case 1: case 2: case 4: case 6: case 7: case 8: case 11: case 12: case 30: case 31: case 32:
+    case 0: case 1: case 2: case 4: case 6: case 7: case 8: case 11: case 12: case 22: case 30: case 31: case 32:
         return true;
     default:
         return slipWp(rodzaj);
@@ -110,19 +117,16 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
         return DrukujPrzelewZagraniczny(z);
     case 32:
         return DrukujZlecenieWyplaty(z);
+    case 0: case 22:
+        return (z.rodzaj == 0 ? DrukujTeQr : DrukujTeQrPN)(
+            z.platnik, z.odbiorca, TekstKwotyPrzelewu(z.rodzaj, z.kwota, z.drukujKwote), z.tytul,
+            TekstDatyPrzelewu(z.data, z.drukujDate), KwotaSlownieDlaRodzaju(z.rodzaj, z.kwota, z.drukujKwote));
     case 5:
         Inform(QStringLiteral("Nie umiem jeszcze drukować przekazu pocztowego!"));
         return false;
-    default:
-        break;
+    default: // not a slip of the dispatcher (tax and ZUS kinds have their own printers)
+        return false;
     }
-    const QString dokument = dokumentRodzaju(z.rodzaj);
-    if (!dokument.isEmpty())
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze %1 (rodzaj %2).\nWybierz inny wzór druku, "
-                              "np. wpłatę na czystej kartce z czerwonym drukiem albo formularz z nadrukiem.")
-                   .arg(dokument)
-                   .arg(z.rodzaj));
-    return false;
 }
 
 bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
@@ -131,12 +135,11 @@ bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
     bool printed = false;
     switch (z.rodzaj) {
     case 36: case 37: case 40:
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze przelewów podatkowych z dziennika (rodzaj %1).")
-                   .arg(z.rodzaj));
-        return false;
+        printed = PrzedrukPodatku(z, rekord.blok225());
+        break;
     case 3: case 9: case 13: case 25:
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłat ZUS z dziennika (rodzaj %1).").arg(z.rodzaj));
-        return false;
+        printed = DrukujZus(z.rodzaj, z.platnik, OdczytajBlokZus(rekord.blok225()), z.drukujDate, z.data);
+        break;
     default:
         printed = DrukujPrzelew(z);
         break;

@@ -21,6 +21,8 @@ public:
     virtual ~RekordDoPrzedruku() = default;
     // The payment order of the record: kind, parties, title, flags, date, amount and block.
     virtual ZlecenieZaplaty zlecenie() const = 0;
+    // The record's 225-byte block (the tax or ZUS block of those kinds); none by default.
+    virtual QByteArray blok225() const { return {}; }
     // Files a new copy of the record (never the record itself a second time) at the head of
     // the journal and saves the journal at once.
     virtual void dodajKopieDoDziennika() const = 0;

@@ -21,8 +21,6 @@ void zbudujTeQrPodatki(Report &r)
     u.tloX = 14.8;
     u.rog = QStringLiteral("07");
     u.rogX = 140.0;
-    u.znaczniki = {{13.8, 2.1, 7.9, false}, {145.5, 2.1, 7.9, false}, {13.8, 79.6, 8.0, false},
-                   {13.5, 2.4, 7.9, true},  {153.2, 2.4, 7.9, true},  {13.5, 72.0, 7.9, true}};
     u.memo = QStringLiteral("14. pieczęć, data i podpis(y) zleceniodawcy");
     u.memoTylkoElixir = false;
     u.oplata = QStringLiteral("15. Opłata:");
@@ -48,12 +46,7 @@ void zbudujTeQrPodatki(Report &r)
         // The obligation takes 21 characters: 21 cells of 5 mm fill the row to the slip's edge.
         {"przZobowiazanie", 45.2, 71.7, 105.0, 6.1, 21, "", "BP SK KL LD LG WL", false},
     });
-    TqorQRPoleNaWplacie *waluta = r.band.find<TqorQRPoleNaWplacie>(QStringLiteral("przWaluta"));
-    waluta->setTekst(QStringLiteral("PLN"));
-    QFont bold = dpOptions().fonts.CzerwoneDruki;
-    bold.setBold(true);
-    waluta->setFont(bold);
-    waluta->tag = kTagWlasnyKolor;
+    UstawWalute(r.band);
     DodajOpisy(r.band, {
         {"01. Nazwa i adres organu podatkowego", 15.9, 1.3, 6},
         {"02. Nazwa i adres organu podatkowego cd.", 15.9, 9.5, 6},
@@ -71,6 +64,8 @@ void zbudujTeQrPodatki(Report &r)
         {"13. identyfikacja zobowiązania (rodzaj dokumentu, np. decyzja, tyt. wykonawczy, postanowienie)", 59.3,
          68.5, 6},
     });
+    DodajZnaczniki(r.band, {{13.8, 2.1, 7.9, false}, {145.5, 2.1, 7.9, false}, {13.8, 79.6, 8.0, false},
+                            {13.5, 2.4, 7.9, true},  {153.2, 2.4, 7.9, true},  {13.5, 72.0, 7.9, true}});
 }
 
 } // namespace

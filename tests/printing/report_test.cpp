@@ -1,8 +1,10 @@
+#include "app/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/pdfjobs.h"
 #include "printing/report.h"
 #include "printing/reportfield.h"
 #include "printing/slipreadback.h"
+#include "support/scriptedmessages.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -120,4 +122,28 @@ TEST(Report, CellFieldPropertiesAndDefaults)
     f.setOpcje({opwKwadraciki});
     f.setOpcje({opwKwadraciki});
     EXPECT_EQ(changes, 3);
+}
+
+// A failure while a band is drawn: on the printer it aborts the job and reaches the caller;
+// in the preview the user is told the preview could not be made, and the answer is false.
+TEST(Report, AFailureWhileDrawingIsNeverAPrint)
+{
+    PdfJobs jobs;
+    Report r;
+    r.title = QStringLiteral("Próba");
+    r.band.size = QSizeF(100, 50);
+    const auto failing = [](int band) {
+        if (band == 1)
+            StopWith(QStringLiteral("Brak danych do odcinka."));
+    };
+    EXPECT_THROW(r.print(2, failing), QorError);
+    EXPECT_FALSE(QFile::exists(jobs.path));
+    EXPECT_TRUE(dpCheckIdle());
+
+    jobs.frontend.setPreview(true);
+    ScriptedMessages messages;
+    messages.expect("Nie udało się wygenerować podglądu.");
+    EXPECT_FALSE(r.print(2, failing));
+    EXPECT_FALSE(dpPrinted);
+    EXPECT_TRUE(dpCheckIdle());
 }

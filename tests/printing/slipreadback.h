@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 // Reading a slip's fields back from the PDF: a field is a box on the page (mm from the
 // paper's top-left corner) of equal cells.
 
-// The words lying wholly in the box (half a millimetre of play), left to right.
+// The words lying wholly in the box (half a millimetre of play), line by line, left to right.
 inline QList<PdfWord> SlowaWPolu(const PdfText &pdf, int page, const QRectF &box)
 {
     QList<PdfWord> out;
@@ -19,7 +20,9 @@ inline QList<PdfWord> SlowaWPolu(const PdfText &pdf, int page, const QRectF &box
         if (w.left >= box.left() - 0.5 && w.right <= box.right() + 0.5 && w.top >= box.top() - 0.5
             && w.bottom <= box.bottom() + 0.5)
             out << w;
-    std::sort(out.begin(), out.end(), [](const PdfWord &a, const PdfWord &b) { return a.left < b.left; });
+    std::sort(out.begin(), out.end(), [](const PdfWord &a, const PdfWord &b) {
+        return std::abs(a.top - b.top) > 1.0 ? a.top < b.top : a.left < b.left;
+    });
     return out;
 }
 

@@ -431,10 +431,8 @@ TEST(DrukujZDziennika, FilesACopyOnlyWhenReallyPrinted)
     EXPECT_EQ(r.kopie, 1);
     jobs.frontend.setCancel(false);
 
-    ScriptedMessages messages;
-    messages.expect("przelewów podatkowych").expect("wpłat ZUS");
-    r.z.rodzaj = 40;
-    EXPECT_FALSE(DrukujZDziennika(r));
+    ScriptedMessages messages; // a ZUS record goes to the ZUS slips: without amounts, nothing
+    messages.expect("Żadne z kont ZUS nie ma kwoty");
     r.z.rodzaj = 3;
     EXPECT_FALSE(DrukujZDziennika(r));
     EXPECT_EQ(r.kopie, 1);

@@ -4,6 +4,8 @@
 #include "printing/journal.h"
 #include "printing/paymentorder.h"
 #include "printing/pdfjobs.h"
+#include "printing/printoptions.h"
+#include "printing/slipdispatch.h"
 #include "printing/slipreadback.h"
 #include "printing/taxslips.h"
 #include "rules/amountwords.h"
@@ -266,7 +268,8 @@ TEST(TaxSlip, PreprintedFormsFillEveryPartWithCalibration)
     const Case cases[] = {
         {"full form, transfer", 37, F::Podatki, false, 297,
          {{3, 0, C::LG, {20, 30}}, {3, 104, C::LD, {-15, 0}}, {152, 0, C::PG, {0, 12}}, {152, 104, C::PD, {5, -20}}}},
-        {"short form, cash", 40, F::PodatkiSkrocone, true, 210, {{61, 85, C::PG, {-10, 15}}, {61, 190, C::PD, {25, -5}}}},
+        {"short form, cash", 40, F::PodatkiSkrocone, true, 210,
+         {{61, 85, C::PG, {-10, 15}}, {61, 190, C::PD, {25, -5}}}},
     };
     ResetOpcji reset;
     for (const Case &c : cases) {
@@ -326,5 +329,94 @@ TEST(TaxSlip, FirstRowIsKeptOnThePaper)
         // The rows below stay where the calibration puts them.
         EXPECT_EQ(TekstWPolu(pdf, 1, QRectF(10, 12.5 - 6, 138, 5.5)),
                   BezSpacji(QStringLiteral("UL. LINDLEYA 14, 02-013 WARSZAWA")));
+    }
+}
+
+// A tax payment of the journal is printed again from its record: the slip's tax texts come
+// from the record's tax block, and only a real print files a copy.
+TEST(TaxSlip, ReprintFromTheJournalUsesTheTaxBlock)
+{
+    struct Rekord : RekordDoPrzedruku
+    {
+        ZlecenieZaplaty z;
+        QByteArray blok;
+        mutable int kopie = 0;
+        ZlecenieZaplaty zlecenie() const override { return z; }
+        QByteArray blok225() const override { return blok; }
+        void dodajKopieDoDziennika() const override { ++kopie; }
+    } r;
+    r.z.rodzaj = 40;
+    r.z.platnik = platnik();
+    r.z.odbiorca = urzad();
+    r.z.odbiorca.Konto = kKontoUrzedu;
+    r.z.kwota = Kwota::fromUnits(12345000);
+    r.z.data = QorDateTime::fromDate(QDate(2026, 3, 5));
+    DanePodatkowe d;
+    d.RodzajIdentyfikatora = u'P';
+    d.Identyfikator = QStringLiteral("44051401359");
+    d.Symbol = QStringLiteral("PIT37");
+    d.Okres = QStringLiteral("25R");
+    d.Zobowiazanie = QStringLiteral("ZALEGLOSC");
+    d.Konto = kKontoUrzedu;
+    r.blok = BlokPodatkowy(d);
+
+    PdfJobs jobs;
+    jobs.frontend.setPreview(true);
+    EXPECT_FALSE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 0);
+    jobs.frontend.setPreview(false);
+    ASSERT_TRUE(DrukujZDziennika(r));
+    EXPECT_EQ(r.kopie, 1);
+    const PdfText pdf = jobs.text();
+    const double x0 = 61 + 7, top = 85;
+    ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 63.5, 70, 5.5), 14, "44051401359", "identifier");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 75, top + 63.5, 5, 5.5), 1, "P", "identifier kind");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 95, top + 63.5, 35, 5.5), 7, "25R", "period");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 72, 30, 5.5), 6, "PIT37", "form symbol");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 30, top + 72, 105, 5.5), 21, "ZALEGLOSC", "obligation");
+}
+
+// The slip looks like the form: the background and line colours of the print options, white
+// cells, black markers; the "×" crosses out W on a transfer and P on a cash payment.
+TEST(TaxSlip, ColoursMarksAndMarkersOfTheForm)
+{
+    ResetOpcji reset;
+    PdfJobs jobs;
+    const QColor tlo(200, 230, 255), linie(0, 0, 200);
+    dpOptions().CzerwoneTlo = KolorDoUstawien(tlo);
+    dpOptions().CzerwoneLinie = KolorDoUstawien(linie);
+    dpOptions().DrukujZnaczniki = true;
+    ASSERT_TRUE(drukuj(Wplata{}));
+    const QImage img = RenderPdfPage(jobs.path, 1, 254); // one pixel is 0.1 mm
+    ASSERT_FALSE(img.isNull());
+    const auto at = [&](double x, double y) { return img.pixelColor(int(x * 10), int(y * 10)); };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12
+               && std::abs(a.blue() - b.blue()) < 12;
+    };
+    // Part A (from 10/30): between the rows of fields, inside a field, the signature box's
+    // left edge, the marker in the upper left corner.
+    EXPECT_TRUE(near(at(10 + 40, 30 + 27.5), tlo)) << at(10 + 40, 30 + 27.5).name().toStdString();
+    EXPECT_TRUE(near(at(10 + 120, 30 + 47), Qt::white)) << at(10 + 120, 30 + 47).name().toStdString();
+    bool edge = false;
+    for (double dx = -0.3; dx <= 0.3; dx += 0.1)
+        edge = edge || near(at(10 + 15.9 + dx, 30 + 95), linie);
+    EXPECT_TRUE(edge) << "the signature box in the line colour";
+    EXPECT_TRUE(near(at(10 + 13.8 + 4, 30 + 2.1 + 0.2), Qt::black)) << at(27.8, 32.3).name().toStdString();
+
+    struct Case { bool x, cash; double over; };
+    for (const Case &c : {Case{true, false, 55.0}, Case{true, true, 60.3}, Case{false, false, 0}}) {
+        PdfJobs marks;
+        dpOptions().DrukujX = c.x;
+        dpCashPayment = c.cash;
+        ASSERT_TRUE(drukuj(Wplata{}));
+        dpCashPayment = false;
+        QList<double> crosses;
+        for (const PdfWord &w : marks.text().onPage(1))
+            if (w.text == QStringLiteral("\u00d7"))
+                crosses << w.left;
+        ASSERT_EQ(crosses.size(), c.x ? 2 : 0) << c.cash;
+        for (double left : crosses)
+            EXPECT_NEAR(left, 10 + c.over, 1.5) << c.cash;
     }
 }
