@@ -60,7 +60,7 @@ TEST(CliPrintSlip, BadInputIsRefusedWithAPolishMessage)
         {{"--kind", "29", "--pdf", pdf, "--amount", "12 zł 50 gr"}, 2, "nie jest kwotą"},
         {{"--kind", "29", "--pdf", pdf, "--date", "2026-02-30"}, 2, "nie jest datą"},
         {{"--kind", "29", "--pdf", pdf, "--colour"}, 2, "Nieznany argument: --colour"},
-        {{"--kind", "22", "--pdf", pdf}, 1, "nie drukuje jeszcze polecenia przelewu / wpłaty"},
+        {{"--kind", "5", "--pdf", pdf}, 1, "Nie umiem jeszcze drukować przekazu pocztowego!"},
         {{"--kind", "99", "--pdf", pdf}, 1, "Nie wydrukowano"},
         {{"--kind", "28", "--pdf", pdf, "--recipient-account", "12345-ABC"}, 1, "Przerwano."},
     };

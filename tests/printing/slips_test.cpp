@@ -244,7 +244,7 @@ TEST(CzerwonyPrzelew, LooksLikeTheRedForm)
     EXPECT_LT(line.green(), 120);
 }
 
-TEST(DrukujPrzelew, KindsNotYetDrawnSayTheyCannotBePrinted)
+TEST(DrukujPrzelew, KindsWithoutALayoutPrintNothing)
 {
     PdfJobs jobs;
     {
@@ -253,9 +253,8 @@ TEST(DrukujPrzelew, KindsNotYetDrawnSayTheyCannotBePrinted)
         EXPECT_FALSE(DrukujPrzelew(zlecenie(5)));
     }
     {
-        ScriptedMessages messages;
-        messages.expect("nie drukuje jeszcze polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
-        EXPECT_FALSE(DrukujPrzelew(zlecenie(22)));
+        ScriptedMessages messages; // a tax kind has its own printer, not the dispatcher
+        EXPECT_FALSE(DrukujPrzelew(zlecenie(36)));
     }
     {
         ScriptedMessages messages; // an unknown kind prints nothing and asks nothing
