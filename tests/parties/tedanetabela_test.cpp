@@ -1,11 +1,13 @@
 // The table window "Edycja bazy w tabeli..." driven with keys offscreen: editing and OK,
 // the export and import of the file of parties, and the printout read back from the PDF.
+#include "app/ui/qorhtmllistbox.h"
 #include "parties/partytable.h"
 #include "parties/ui/partywindows.h"
 #include "parties/ui/tedanetabela.h"
 #include "partyfixture.h"
 #include "printing/pdfjobs.h"
 #include "rules/cp1250.h"
+#include "support/modal.h"
 #include "support/typing.h"
 
 #include <QFile>
@@ -204,4 +206,21 @@ TEST_F(PartyTableWindowTest, PrintedTableShowsTheGridOnLandscapePages)
     EXPECT_EQ(id->page, nip->page);
     EXPECT_NEAR(id->top, nip->top, 1.0);
     EXPECT_LT(id->left, nip->left);
+}
+
+TEST_F(PartyTableWindowTest, ListWindowOpensTheTableAndShowsItsChanges)
+{
+    add(contractors, "A", "Alfa", "Gdańsk");
+    TeDane list(contractors, "Kontrahenci");
+    list.show();
+    WhenModalOpens([](QWidget *w) {
+        auto *table = qobject_cast<TeDaneTabela *>(w);
+        ASSERT_NE(table, nullptr);
+        typeInCell(table->grid(), 0, 6, "Sopot");
+        QTest::mouseClick(buttonOf(table, "OK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(buttonOf(&list, "Pokaż jako tabelę..."), Qt::LeftButton);
+    EXPECT_EQ(contractors->ItemAt<tQorItem>(0)->Party.Miasto, "Sopot");
+    EXPECT_TRUE(list.grid()->item(0)->text().contains("Sopot"));
+    list.grab().save(QDir::temp().filePath("tedane_kontrahenci.png"));
 }
