@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
@@ -70,22 +69,12 @@ QString joinQuoted(const QStringList &values, QChar separator)
                  .arg(fileName, why));
 }
 
+// UTF-8 only with its byte-order mark: without it, bytes of the program's own Windows-1250
+// files could pass for UTF-8 ("Ăł" is C3 B3, as is UTF-8 "ó") and come back changed.
 QString decodeImport(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
-    bool ascii = true;
-    for (char c : bytes)
-        if (uchar(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (!ascii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
     return cp1250::decode(bytes);
 }
 

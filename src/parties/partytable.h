@@ -37,8 +37,8 @@ QByteArray PartiesCsvBytes(const QList<TDane> &parties);
 // quotes read as before (22 fields, a quote inside a value is kept). A record whose quote
 // is never closed, that has other characters after a closing quote, or that has more
 // filled fields than a party holds stops with "Błędny wiersz N pliku..." and nothing of
-// the file is taken. Bytes with a UTF-8 byte-order mark, or valid UTF-8 with letters
-// beyond ASCII, are read as UTF-8; all others as Windows-1250.
+// the file is taken. Bytes with a UTF-8 byte-order mark are read as UTF-8, all others as
+// Windows-1250.
 QList<TDane> ReadPartiesCsv(const QByteArray &bytes, const QString &fileName);
 // The same for a file on disk; stops with the reason when it cannot be read.
 QList<TDane> ReadPartiesCsvFile(const QString &fileName);

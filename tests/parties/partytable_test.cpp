@@ -6,6 +6,7 @@
 #include "rules/cp1250.h"
 #include "support/scriptedmessages.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +74,35 @@ TEST(PartyFile, RecordBytesAndRoundTripKeepEveryField)
     EXPECT_EQ(back.at(2), tricky());
 }
 
+TEST(PartyFile, RandomValuesOfSeparatorsQuotesAndLineBreaksComeBack)
+{
+    const QString alphabet = QStringLiteral("a ł\"\t\r\n;|,€");
+    QRandomGenerator random(20021031);
+    for (int round = 0; round < 200; ++round) {
+        QList<TDane> parties;
+        for (int p = 0; p < 3; ++p) {
+            QStringList values;
+            for (int f = 0; f < 25; ++f) {
+                QString v;
+                const int length = int(random.bounded(4));
+                for (int i = 0; i < length; ++i)
+                    v += alphabet.at(int(random.bounded(alphabet.size())));
+                values << v;
+            }
+            TDane d;
+            SetPartyExportValues(d, values);
+            parties << d;
+        }
+        // A party whose record holds nothing but white space is a blank line: not read.
+        QList<TDane> expected;
+        for (const TDane &d : parties)
+            if (!PartyCsvRecord(d).trimmed().isEmpty())
+                expected << d;
+        const QByteArray bytes = PartiesCsvBytes(parties);
+        ASSERT_EQ(ReadPartiesCsv(bytes, "plik.csv"), expected) << bytes.toHex().toStdString();
+    }
+}
+
 TEST(PartyFile, ReadsOldTabLinesSemicolonLinesAndEitherEncoding)
 {
     struct Case
@@ -94,7 +124,8 @@ TEST(PartyFile, ReadsOldTabLinesSemicolonLinesAndEitherEncoding)
         {"blank lines", "\r\n   \r\n\t\t\t\nD1\tDelta", 1, "D1", "Delta", ""},
         {"Windows-1250", "\xa3\xf3\x64\x9f\tZ\xb3oty\n", 1, "Łódź", "Złoty", ""},
         {"UTF-8", "\xEF\xBB\xBF\xC5\x81\xC3\xB3\x64\xC5\xBA\tZ\xC5\x82oty\n", 1, "Łódź", "Złoty", ""},
-        {"UTF-8 without mark", "\xC5\x81\xC3\xB3\x64\xC5\xBA\tZ\xC5\x82oty\n", 1, "Łódź", "Złoty", ""},
+        // Windows-1250 that would also pass for UTF-8 ("Ăł" is UTF-8 "ó") stays Windows-1250.
+        {"Windows-1250 like UTF-8", "\xc3\xb3\tZ\xb3oty\n", 1, "Ăł", "Złoty", ""},
         // A quoted semicolon stays inside its value.
         {"quoted semicolon", "E1;\"Epsilon; i syn\";;;;;;;;;;\r\n", 1, "E1", "Epsilon; i syn", ""},
     };
