@@ -79,14 +79,13 @@ QString decodeImport(const QByteArray &bytes)
 }
 
 // Reads the records of the text one after another. A record ends at a line end outside
-// quotes; `line` is the number of the line it begins on.
+// quotes; `recordLine` is the number of the line the last one began on.
 class CsvReader
 {
 public:
     CsvReader(const QString &text, const QString &fileName) : m_text(text), m_fileName(fileName) {}
 
     bool atEnd() const { return m_pos >= m_text.size(); }
-    int line() const { return m_line; }
 
     // The fields of the next record; `blank` when its line holds only white space.
     QStringList next(bool *blank)
@@ -295,7 +294,7 @@ QList<TDane> ReadPartiesCsvFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         StopWith(QStringLiteral("Nie mogę odczytać pliku %1\r\n%2").arg(fileName, file.errorString()));
     if (file.size() > kMaxImportBytes)
-        StopWith(QStringLiteral("Plik %1 jest za duży jak na listę kontrahentów.").arg(fileName));
+        StopWith(QStringLiteral("Plik %1 jest za duży jak na plik z danymi kontrahentów.").arg(fileName));
     const QByteArray bytes = file.read(kMaxImportBytes + 1);
     if (file.error() != QFile::NoError)
         StopWith(QStringLiteral("Nie mogę odczytać pliku %1\r\n%2").arg(fileName, file.errorString()));
