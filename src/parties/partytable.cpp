@@ -39,9 +39,13 @@ constexpr qint64 kMaxImportBytes = 64LL * 1024 * 1024;
 
 const QChar kQuote = QLatin1Char('"');
 
+// The bytes of the UTF-8 mark read as Windows-1250: a file must never begin with them by
+// chance, or its reader would take it for UTF-8.
+const QString kMarkAsCp1250 = QStringLiteral("\u010f\u00bb\u017c");
+
 bool needsQuotes(const QString &value, QChar separator)
 {
-    return value.startsWith(kQuote) || value.contains(separator) || value.contains(QLatin1Char('\r'))
+    return value.startsWith(kQuote) || value.startsWith(kMarkAsCp1250) || value.contains(separator) || value.contains(QLatin1Char('\r'))
            || value.contains(QLatin1Char('\n'));
 }
 

@@ -6,7 +6,8 @@
 // The file of parties holds one party per record in the export order of its 25 fields,
 // separated by TAB: the first 22 are the party's tab text, then the vehicle number and the
 // identity card's issuer and date. A value holding a TAB or a line break, or beginning
-// with a quote, is written between quotes with its quotes doubled, so every value comes
+// with a quote (or with the three characters that the UTF-8 mark's bytes stand for in
+// Windows-1250), is written between quotes with its quotes doubled, so every value comes
 // back exactly as it was; all other values are written as they are. The bytes are
 // Windows-1250 with CR LF line ends.
 #include "storage/tdane.h"

@@ -66,6 +66,12 @@ TEST(PartyFile, RecordBytesAndRoundTripKeepEveryField)
     EXPECT_TRUE(record.startsWith("Kowal\t\"\"\"Kowal\"\" sp. z o.o.\"\tJan Kowalski\tZakład \"Kowal\", Łódź\t"
                                   "\"ul. Długa 5\r\nII piętro\"\t"));
 
+    // A first value beginning with what the UTF-8 mark's bytes are in Windows-1250 must not
+    // make the file look like UTF-8.
+    TDane marked;
+    marked.id = "ď»żA";
+    EXPECT_EQ(ReadPartiesCsv(PartiesCsvBytes({marked}), "eksport.csv"), QList<TDane>{marked});
+
     const QList<TDane> back = ReadPartiesCsv(PartiesCsvBytes({tricky(), plain, TDane(), tricky()}), "eksport.csv");
     // The empty party is a blank line and is not read back.
     ASSERT_EQ(back.size(), 3);
@@ -76,7 +82,8 @@ TEST(PartyFile, RecordBytesAndRoundTripKeepEveryField)
 
 TEST(PartyFile, RandomValuesOfSeparatorsQuotesAndLineBreaksComeBack)
 {
-    const QString alphabet = QStringLiteral("a ł\"\t\r\n;|,€");
+    // "ď»ż" are the UTF-8 mark's bytes in Windows-1250.
+    const QString alphabet = QStringLiteral("a ł\"\t\r\n;|,€ď»ż");
     QRandomGenerator random(20021031);
     for (int round = 0; round < 200; ++round) {
         QList<TDane> parties;
