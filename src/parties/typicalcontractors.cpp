@@ -17,6 +17,15 @@ bool SaveTypicalContractors()
     return list && !list->FileName.isEmpty() && list->SaveToFile(list->FileName, false);
 }
 
+bool SavePartyList(tQorList *list)
+{
+    if (!list)
+        return false;
+    if (list == TypicalContractors())
+        return SaveTypicalContractors();
+    return list->Save();
+}
+
 int AppendToContractors(const QList<tQorItem *> &parties)
 {
     tQorList *contractors = Database(db::Kontrahenci);

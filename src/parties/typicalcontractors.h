@@ -11,6 +11,9 @@ class tQorList;
 tQorList *TypicalContractors();
 // Saves the list (without a small backup); false when it has no file or the save failed.
 bool SaveTypicalContractors();
+// Saves a list of parties the way its database wants: the typical contractors without a
+// small backup, every other list with one. False when it has no file or the save failed.
+bool SavePartyList(tQorList *list);
 // Appends a copy of every given party that the contractors do not hold yet
 // (`HasDuplicateOf`; not marked as default there) and saves the contractors when anything
 // was added. Returns the number added.

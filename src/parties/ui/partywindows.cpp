@@ -139,10 +139,7 @@ void TeDane::run(const std::function<void()> &command)
 
 void TeDane::save()
 {
-    if (m_list == TypicalContractors())
-        SaveTypicalContractors(); // kept without a small backup
-    else
-        m_list->Save();
+    SavePartyList(m_list);
 }
 
 tQorItem *TeDane::selectedParty() const

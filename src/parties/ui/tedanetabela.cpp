@@ -6,6 +6,7 @@
 #include "app/ui/qorwizard.h"
 #include "parties/partyrecord.h"
 #include "parties/partyselection.h"
+#include "parties/typicalcontractors.h"
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
 
@@ -152,7 +153,7 @@ void TeDaneTabela::apply()
         m_list->Add(std::move(*owned));
     }
     m_new.clear();
-    m_list->Save();
+    SavePartyList(m_list);
     accept();
 }
 
@@ -223,7 +224,7 @@ void TeDaneTabela::importParties()
         if (party)
             addRow(party, m_grid->rowCount() - 1); // before the empty row at the end
     }
-    m_list->Save();
+    SavePartyList(m_list);
 }
 
 void TeDaneTabela::moveToNextCell()
