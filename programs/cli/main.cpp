@@ -9,6 +9,7 @@
 #include "rulescommands.h"
 #include "slipcommands.h"
 #include "storagecommands.h"
+#include "taxpaymentcommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,6 +42,7 @@ const CliCommand kCommands[] = {
     {"bank", "bank NUMER-KONTA", bankCommand},
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
+    {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
 };
 
 void usage(QTextStream &err)

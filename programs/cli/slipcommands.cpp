@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "printing/dprinter.h"
 #include "printing/slipdispatch.h"
+#include "slipblockoptions.h"
 #include "rules/amounts.h"
 
 #include <QDate>
@@ -20,17 +21,24 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     z.platnik.Kod = TakeOption(args, QStringLiteral("--payer-postcode"));
     z.platnik.Miasto = TakeOption(args, QStringLiteral("--payer-city"));
     z.platnik.Konto = TakeOption(args, QStringLiteral("--payer-account"));
+    z.platnik.Bank = TakeOption(args, QStringLiteral("--payer-bank"));
+    z.platnik.ImieNazwisko = TakeOption(args, QStringLiteral("--payer-person"));
     z.odbiorca.Nazwa = TakeOption(args, QStringLiteral("--recipient-name"));
     z.odbiorca.Adres = TakeOption(args, QStringLiteral("--recipient-address"));
     z.odbiorca.Kod = TakeOption(args, QStringLiteral("--recipient-postcode"));
     z.odbiorca.Miasto = TakeOption(args, QStringLiteral("--recipient-city"));
     z.odbiorca.Konto = TakeOption(args, QStringLiteral("--recipient-account"));
+    z.odbiorca.Bank = TakeOption(args, QStringLiteral("--recipient-bank"));
+    z.odbiorca.NIP = TakeOption(args, QStringLiteral("--recipient-nip"));
+    z.dodatkowyTekst = TakeOption(args, QStringLiteral("--extra"));
     const QString amount = TakeOption(args, QStringLiteral("--amount"), QStringLiteral("0"));
     z.tytul = TakeOption(args, QStringLiteral("--title"));
     const QString date = TakeOption(args, QStringLiteral("--date"));
     const bool cash = TakeFlag(args, QStringLiteral("--cash"));
     z.drukujKwote = !TakeFlag(args, QStringLiteral("--no-amount"));
     z.drukujDate = !TakeFlag(args, QStringLiteral("--no-date"));
+    if (!TakeSlipBlockOptions(args, z, err))
+        return 2;
     if (!args.isEmpty()) {
         err << "Nieznany argument: " << args.first() << '\n';
         return 2;

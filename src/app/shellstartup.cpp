@@ -5,6 +5,7 @@
 #include "app/paths.h"
 #include "app/privatefonts.h"
 #include "app/startup.h"
+#include "documents/interestrates.h"
 #include "platform/singleinstance.h"
 #include "printing/journal.h"
 #include "printing/printstartup.h"
@@ -74,4 +75,5 @@ void RegisterCoreStartup(StartupSequence &sequence)
     RegisterShellStartup(sequence);
     RegisterPrintingStartup(sequence);
     RegisterDatabaseStartup(sequence);
+    RegisterInterestStartup(sequence);
 }

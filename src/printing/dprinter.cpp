@@ -570,6 +570,15 @@ QString dpImprintText()
                                        QString::fromUtf8(buildinfo::fileVersion));
 }
 
+QFont dpImprintFont()
+{
+    QFont f = dpOptions().fonts.OpisFont;
+    f.setItalic(false);
+    f.setBold(false);
+    f.setPointSize(6);
+    return f;
+}
+
 namespace {
 
 // The band under the text area, where the page number and the imprint stand.
@@ -605,11 +614,7 @@ void drawImprint()
     e.imprintedPage = page;
     QPainter *p = dpCanvas();
     p->save();
-    QFont f = dpOptions().fonts.OpisFont;
-    f.setItalic(false);
-    f.setBold(false);
-    f.setPointSize(6);
-    p->setFont(f);
+    p->setFont(dpImprintFont());
     p->setPen(QColor(64, 64, 64));
     p->drawText(footBand(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, dpImprintText());
     p->restore();

@@ -168,6 +168,7 @@ QSize dpMeasureHtml(const QString &text, const QRect &rect, const QFont *font = 
 // The imprint under every printed document page: its text, and drawing it in the band under
 // the text area of the current page (once per page).
 QString dpImprintText();
+QFont dpImprintFont();
 void dpImprint();
 
 // ---- drawing primitives (device units) --------------------------------------------------

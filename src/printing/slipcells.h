@@ -35,6 +35,7 @@ public:
     }
     constexpr bool has(TqorOpcjaPolaNaWplacie o) const { return m_bits & (1u << unsigned(o)); }
     constexpr void add(TqorOpcjaPolaNaWplacie o) { m_bits |= 1u << unsigned(o); }
+    constexpr bool operator==(const OpcjePolaNaWplacie &) const = default;
 
 private:
     unsigned m_bits = 0;

@@ -2,7 +2,12 @@
 
 #include "app/messages.h"
 #include "app/qorerror.h"
+#include "printing/bankorders.h"
+#include "printing/cashslips.h"
+#include "printing/classicslips.h"
+#include "printing/collectivelist.h"
 #include "printing/dprinter.h"
+#include "printing/memorialnotes.h"
 #include "printing/slips.h"
 
 namespace {
@@ -12,30 +17,14 @@ QString dokumentRodzaju(int rodzaj)
 {
     switch (rodzaj) {
     case 0: return QStringLiteral("polecenia przelewu na czystej kartce (czerwone tło)");
-    case 1: return QStringLiteral("klasycznego polecenia przelewu");
-    case 2: return QStringLiteral("bankowego dowodu wpłaty");
-    case 4: return QStringLiteral("pocztowego dowodu wpłaty");
-    case 6: return QStringLiteral("zbiorczego polecenia przelewu");
-    case 7: return QStringLiteral("dowodu KP");
-    case 8: return QStringLiteral("dowodu KW");
-    case 11: case 12: return QStringLiteral("bankowej noty memoriałowej");
     case 22: return QStringLiteral("polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
-    case 30: case 31: return QStringLiteral("przelewu zagranicznego");
-    case 32: return QStringLiteral("zlecenia wypłaty z rachunku");
     default: return QString();
     }
 }
 
-// An account that cannot be split is no valid account: the bank will refuse the slip. The user
-// decides before anything is printed.
 void sprawdzKonto(const QString &account)
 {
-    if (account.trimmed().isEmpty() || KontoDoDruku(account).dzieli)
-        return;
-    if (AskDetailed(QStringLiteral("Podany numer konta nie jest prawidłowy, nie może zostać użyty. Przerwać?"),
-                    account + QStringLiteral("\nMożesz kontynuować na własną odpowiedzialność, ale takie zlecenie "
-                                             "płatnicze i tak zostanie odrzucone.")))
-        StopWith(QStringLiteral("Przerwano."));
+    SprawdzKontoDoDruku(account);
 }
 
 // The WP slips hold 50 characters of a name or an address and two lines of 50 of the title;
@@ -56,11 +45,33 @@ void powiedzOObcietych(const ZlecenieZaplaty &z)
         Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
 }
 
+// The WP slips hold their fields in cells of fixed length.
+bool slipWp(int rodzaj)
+{
+    return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+}
+
+// The accounts a layout prints for the bank to act on: the recipient's (1) and the payer's (2).
+int kontaNaDruku(int rodzaj)
+{
+    switch (rodzaj) {
+    case 2: case 4: return 1;
+    case 1: case 11: case 12: return 3;
+    case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 bool RodzajDrukowany(int rodzaj)
 {
-    return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+    switch (rodzaj) {
+    case 1: case 2: case 4: case 6: case 7: case 8: case 11: case 12: case 30: case 31: case 32:
+        return true;
+    default:
+        return slipWp(rodzaj);
+    }
 }
 
 bool DrukujPrzelew(const ZlecenieZaplaty &z)
@@ -71,16 +82,34 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
         if (z.drukujKwote && z.kwota < Kwota())
             StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
                          .arg(KwotaNaKratkach(z.kwota, true)));
-        sprawdzKonto(z.odbiorca.Konto);
-        if (!dpCashPayment)
+        if (kontaNaDruku(z.rodzaj) & 1)
+            sprawdzKonto(z.odbiorca.Konto);
+        if (kontaNaDruku(z.rodzaj) & 2)
             sprawdzKonto(z.platnik.Konto);
-        powiedzOObcietych(z);
+        if (slipWp(z.rodzaj))
+            powiedzOObcietych(z);
     }
     switch (z.rodzaj) {
+    case 1:
+        return DrukujKlasycznyPrzelew(z);
+    case 2:
+        return DrukujBankowyDowodWplaty(z);
+    case 4:
+        return DrukujPocztowyDowodWplaty(z);
+    case 6:
+        return DrukujZbiorowke(z);
+    case 7: case 8:
+        return DrukujDowodKasowy(z);
+    case 11: case 12:
+        return DrukujNoteMemorialowa(z);
     case 26: case 27: case 28:
         return DrukujNaFormularzu(z);
     case 29:
         return DrukujCzerwonyPrzelew(z);
+    case 30: case 31:
+        return DrukujPrzelewZagraniczny(z);
+    case 32:
+        return DrukujZlecenieWyplaty(z);
     case 5:
         Inform(QStringLiteral("Nie umiem jeszcze drukować przekazu pocztowego!"));
         return false;

@@ -1,5 +1,6 @@
 #include "printing/slips.h"
 
+#include "app/messages.h"
 #include "app/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
@@ -35,8 +36,52 @@ QPoint odPapieru(double xMm, double yMm)
 
 // ---- the pre-printed forms --------------------------------------------------------------
 
-// The account at one row of a full part (recipient at 21 mm, payer at 38 mm).
-void kontoWCzesci(const QString &account, int y, int x0, int x1)
+// One full part of a pre-printed slip, its origin in canvas units.
+void pelnaCzesc(const ZlecenieZaplaty &z, QPoint origin, bool znaczniki)
+{
+    const PrintOptions &o = dpOptions();
+    const QFont &font = o.fonts.CzerwoneDruki;
+    const QColor line = KolorZUstawien(o.CzerwoneLinie);
+    const int left = origin.x(), top = origin.y();
+    const int x0 = left + mmX(7), x1 = left + mmX(143);
+    const auto y = [&](double mm) { return top + mmY(mm); };
+    const auto plain = [&](double atMm, const QString &text) {
+        dpDataField(x0, y(atMm), x1, {}, line, true, font, 50, QString(), text.left(50));
+    };
+    plain(4.0, z.odbiorca.Nazwa);
+    plain(12.5, LiniaAdresu(z.odbiorca));
+    KontoWCzesciFormularza(z.odbiorca.Konto, y(21.0), x0, x1);
+    if (z.drukujKwote)
+        dpDataField(x0 + mmX(75), y(29.5), x1, {}, line, true, font, 12, QString(), KwotaNaKratkach(z.kwota, true));
+    const QString znak = !o.DrukujX ? QStringLiteral("  ") : dpCashPayment ? QStringLiteral(" X") : QStringLiteral("X ");
+    dpDataField(x0 + mmX(40), y(29.5), x0 + mmX(50), {}, line, false, font, 2, QStringLiteral("__"), znak);
+    if (!dpCashPayment)
+        KontoWCzesciFormularza(z.platnik.Konto, y(38.0), x0, x1);
+    else if (z.drukujKwote)
+        dpDataField(x0, y(38.0), x1, {}, line, true, font, 27, QString(), KwotaSlownieDlaRodzaju(z.rodzaj, z.kwota, true));
+    plain(46.5, z.platnik.Nazwa);
+    plain(55.0, LiniaAdresu(z.platnik));
+    const auto [first, second] = DwieLinie(z.tytul);
+    plain(63.5, first);
+    plain(72.0, second);
+    DataWCzesciFormularza(TekstDatyPrzelewu(z.data, z.drukujDate), left, top);
+    if (znaczniki)
+        ZnacznikiCzesciFormularza(left, top);
+}
+
+} // namespace
+
+QString KontoZMyslnikami(const QString &account)
+{
+    QString t = account;
+    t.replace(QChar(0x2014), QChar(0x2013));
+    t.replace(u'-', QStringLiteral("\u2013 "));
+    while (t.contains(QStringLiteral("  ")))
+        t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return t;
+}
+
+void KontoWCzesciFormularza(const QString &account, int y, int x0, int x1)
 {
     const KontoNaDruku k = KontoDoDruku(account);
     const QFont &font = dpOptions().fonts.CzerwoneDruki;
@@ -52,70 +97,37 @@ void kontoWCzesci(const QString &account, int y, int x0, int x1)
     }
 }
 
-// One full part of a pre-printed slip, its origin in canvas units.
-void pelnaCzesc(const ZlecenieZaplaty &z, QPoint origin, bool znaczniki)
+void DataWCzesciFormularza(const QString &data, int left, int top)
 {
-    const PrintOptions &o = dpOptions();
-    const QFont &font = o.fonts.CzerwoneDruki;
-    const QColor line = KolorZUstawien(o.CzerwoneLinie);
-    const int left = origin.x(), top = origin.y();
-    const int x0 = left + mmX(7), x1 = left + mmX(143);
-    const auto y = [&](double mm) { return top + mmY(mm); };
-    const auto plain = [&](double atMm, const QString &text) {
-        dpDataField(x0, y(atMm), x1, {}, line, true, font, 50, QString(), text.left(50));
-    };
-    plain(4.0, z.odbiorca.Nazwa);
-    plain(12.5, LiniaAdresu(z.odbiorca));
-    kontoWCzesci(z.odbiorca.Konto, y(21.0), x0, x1);
-    if (z.drukujKwote)
-        dpDataField(x0 + mmX(75), y(29.5), x1, {}, line, true, font, 12, QString(), KwotaNaKratkach(z.kwota, true));
-    const QString znak = !o.DrukujX ? QStringLiteral("  ") : dpCashPayment ? QStringLiteral(" X") : QStringLiteral("X ");
-    dpDataField(x0 + mmX(40), y(29.5), x0 + mmX(50), {}, line, false, font, 2, QStringLiteral("__"), znak);
-    if (!dpCashPayment)
-        kontoWCzesci(z.platnik.Konto, y(38.0), x0, x1);
-    else if (z.drukujKwote)
-        dpDataField(x0, y(38.0), x1, {}, line, true, font, 27, QString(), KwotaSlownieDlaRodzaju(z.rodzaj, z.kwota, true));
-    plain(46.5, z.platnik.Nazwa);
-    plain(55.0, LiniaAdresu(z.platnik));
-    const auto [first, second] = DwieLinie(z.tytul);
-    plain(63.5, first);
-    plain(72.0, second);
-    const QString data = TekstDatyPrzelewu(z.data, z.drukujDate);
-    if (!data.isEmpty()) {
-        QPainter *p = dpCanvas();
-        p->save();
-        p->setFont(font);
-        p->setPen(Qt::black);
-        p->drawText(QPoint(left + mmX(11.2), y(84.0)), data);
-        p->restore();
-    }
-    if (znaczniki && o.DrukujZnaczniki) {
-        QPainter *p = dpCanvas();
-        p->save();
-        p->setPen(QPen(Qt::black, qMax(1, mmX(0.4)), Qt::SolidLine, Qt::FlatCap));
-        const int leg = mmX(8);
-        const QPoint tl(left + mmX(4.2), y(3)), tr(left + mmX(143.2), y(3)), bl(left + mmX(4.2), y(79));
-        p->drawLine(tl, tl + QPoint(leg, 0));
-        p->drawLine(tl, tl + QPoint(0, leg));
-        p->drawLine(tr, tr - QPoint(leg, 0));
-        p->drawLine(tr, tr + QPoint(0, leg));
-        p->drawLine(bl, bl + QPoint(leg, 0));
-        p->drawLine(bl, bl - QPoint(0, leg));
-        p->restore();
-    }
+    QPainter *p = dpCanvas();
+    if (!p || data.isEmpty())
+        return;
+    p->save();
+    p->setFont(dpOptions().fonts.CzerwoneDruki);
+    p->setPen(Qt::black);
+    p->drawText(QPoint(left + mmX(11.2), top + mmY(84.0)), data);
+    p->restore();
 }
 
-// The payer's account as the short confirmation writes it: dashes as "– ", em dashes as
-// en dashes, no double spaces.
-QString kontoZMyslnikami(const QString &account)
+void ZnacznikiCzesciFormularza(int left, int top)
 {
-    QString t = account;
-    t.replace(QChar(0x2014), QChar(0x2013));
-    t.replace(u'-', QStringLiteral("\u2013 "));
-    while (t.contains(QStringLiteral("  ")))
-        t.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return t;
+    QPainter *p = dpCanvas();
+    if (!p || !dpOptions().DrukujZnaczniki)
+        return;
+    p->save();
+    p->setPen(QPen(Qt::black, qMax(1, mmX(0.4)), Qt::SolidLine, Qt::FlatCap));
+    const int leg = mmX(8);
+    const QPoint tl(left + mmX(4.2), top + mmY(3)), tr(left + mmX(143.2), top + mmY(3)), bl(left + mmX(4.2), top + mmY(79));
+    p->drawLine(tl, tl + QPoint(leg, 0));
+    p->drawLine(tl, tl + QPoint(0, leg));
+    p->drawLine(tr, tr - QPoint(leg, 0));
+    p->drawLine(tr, tr + QPoint(0, leg));
+    p->drawLine(bl, bl + QPoint(leg, 0));
+    p->drawLine(bl, bl - QPoint(0, leg));
+    p->restore();
 }
+
+namespace {
 
 // The short confirmation of the O2 form: a narrow box from `left` to `right`.
 void krotkiePotwierdzenie(const ZlecenieZaplaty &z, int left, int top, int right)
@@ -145,7 +157,7 @@ void krotkiePotwierdzenie(const ZlecenieZaplaty &z, int left, int top, int right
     blok(21.0, 38.0, z.odbiorca.Nazwa + u' ' + LiniaAdresu(z.odbiorca), font);
     blok(38.0, 46.5, KwotaNaKratkach(z.kwota, z.drukujKwote), dpOptions().fonts.CzerwoneDruki);
     if (!dpCashPayment)
-        blok(45.6, 55.0, kontoZMyslnikami(z.platnik.Konto), font);
+        blok(45.6, 55.0, KontoZMyslnikami(z.platnik.Konto), font);
     else
         blok(45.6, 55.0, KwotaSlownieDlaRodzaju(z.rodzaj, z.kwota, z.drukujKwote), font);
     blok(55.0, 72.0, z.platnik.Nazwa + u' ' + LiniaAdresu(z.platnik) + QStringLiteral("\n\u2013 ") + z.tytul, font);
@@ -278,6 +290,16 @@ KontoNaDruku KontoDoDruku(const QString &account)
         k.konto = TylkoCyfry(p.NumerKonta);
     }
     return k;
+}
+
+void SprawdzKontoDoDruku(const QString &account)
+{
+    if (account.trimmed().isEmpty() || KontoDoDruku(account).dzieli)
+        return;
+    if (AskDetailed(QStringLiteral("Podany numer konta nie jest prawidłowy, nie może zostać użyty. Przerwać?"),
+                    account + QStringLiteral("\nMożesz kontynuować na własną odpowiedzialność, ale takie zlecenie "
+                                             "płatnicze i tak zostanie odrzucone.")))
+        StopWith(QStringLiteral("Przerwano."));
 }
 
 bool DrukujNaFormularzu(const ZlecenieZaplaty &z)

@@ -20,6 +20,21 @@ struct KontoNaDruku
     QString tekstem() const;
 };
 KontoNaDruku KontoDoDruku(const QString &account);
+// An account that cannot be split is no valid account: the bank will refuse the slip. The
+// user decides before anything is printed ("Podany numer konta nie jest prawidłowy, nie może
+// zostać użyty. Przerwać?"); stopping raises "Przerwano.". An empty account passes.
+void SprawdzKontoDoDruku(const QString &account);
+
+// Pieces of a full part of the pre-printed forms (parts of other kinds use them too),
+// positions in canvas units. The account at one row of the part from x0 to x1 by the
+// account options; the date at 11.2 mm / 84 mm of the part; the positioning markers of the
+// part's corners (with the option DrukujZnaczniki).
+void KontoWCzesciFormularza(const QString &account, int y, int x0, int x1);
+void DataWCzesciFormularza(const QString &data, int left, int top);
+void ZnacznikiCzesciFormularza(int left, int top);
+// The payer's account as the short confirmations write it: dashes as "– ", em dashes as en
+// dashes, no double spaces.
+QString KontoZMyslnikami(const QString &account);
 
 // Kinds 26 (O2: portrait, two full parts and two short confirmations), 27 (O4: landscape,
 // four full parts) and 28 (one slip on continuous stationery).

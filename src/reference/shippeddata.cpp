@@ -29,8 +29,12 @@ QString ShippedReferenceDataDir()
 
 void KopiujDostarczonaBaze(int databaseId)
 {
-    const QString path = RememberedDatabasePath(databaseId);
-    const QString shipped = ShippedReferenceDataDir() + DatabaseTable(databaseId).defaultFileName;
+    KopiujDostarczonyPlik(DatabaseTable(databaseId).defaultFileName, RememberedDatabasePath(databaseId));
+}
+
+void KopiujDostarczonyPlik(const QString &fileName, const QString &path)
+{
+    const QString shipped = ShippedReferenceDataDir() + fileName;
     if (QFileInfo::exists(path) || !QFileInfo::exists(shipped)
         || QFileInfo(shipped).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
         return;

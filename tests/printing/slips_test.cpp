@@ -254,8 +254,8 @@ TEST(DrukujPrzelew, KindsNotYetDrawnSayTheyCannotBePrinted)
     }
     {
         ScriptedMessages messages;
-        messages.expect("nie drukuje jeszcze klasycznego polecenia przelewu");
-        EXPECT_FALSE(DrukujPrzelew(zlecenie(1)));
+        messages.expect("nie drukuje jeszcze polecenia przelewu / wpłaty z krótkimi potwierdzeniami");
+        EXPECT_FALSE(DrukujPrzelew(zlecenie(22)));
     }
     {
         ScriptedMessages messages; // an unknown kind prints nothing and asks nothing

@@ -1,6 +1,8 @@
 #include "reference/ui/referencewindows.h"
 
 #include "app/ui/launchercommands.h"
+#include "reference/nipcheck.h"
+#include "reference/ui/teedycjaurzedow.h"
 #include "reference/ui/temodulbazabankow.h"
 #include "reference/ui/tetestujnip.h"
 
@@ -8,6 +10,9 @@
 
 void BindReferenceWindows()
 {
+    BindLauncherCommand(LauncherCommand::PokazWykazUrzedow, [] { ShowTaxOfficeWindow(QApplication::activeWindow()); });
+    // The NIP tester's "popraw je!" for an unknown office opens the same window.
+    UstawDodawanieUrzedu([](const QString &) { ShowTaxOfficeWindow(QApplication::activeWindow()); });
     BindLauncherCommand(LauncherCommand::SprawdzNip, [] {
         TeTestujNIP window(QApplication::activeWindow());
         window.exec();

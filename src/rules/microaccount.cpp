@@ -1,0 +1,97 @@
+#include "rules/microaccount.h"
+
+#include "app/qorerror.h"
+#include "rules/identifiers.h"
+#include "rules/taxforms.h"
+
+#include <QStringList>
+
+namespace {
+
+QString cyfry(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    return out;
+}
+
+// The identifier's part of the account, or an empty text with the reason.
+QString czescIdentyfikatora(const QString &identyfikator, QString *powod)
+{
+    for (QChar c : identyfikator)
+        if (!c.isDigit() && c != QLatin1Char(' ') && c != QLatin1Char('-')) {
+            *powod = QStringLiteral("Identyfikator może zawierać tylko cyfry, spacje i kreski.");
+            return QString();
+        }
+    const QString d = cyfry(identyfikator);
+    if (d.size() == 10) {
+        if (SprawdzNip(d))
+            return QStringLiteral("2") + d + QStringLiteral("00");
+        *powod = QStringLiteral("Błędny NIP: cyfra kontrolna się nie zgadza.");
+    } else if (d.size() == 11) {
+        if (SprawdzPesel(d))
+            return QStringLiteral("1") + d + QStringLiteral("0");
+        *powod = QStringLiteral("Błędny PESEL: cyfra kontrolna się nie zgadza.");
+    } else {
+        *powod = QStringLiteral("Podaj NIP (10 cyfr) albo PESEL (11 cyfr); podano cyfr: %1.").arg(d.size());
+    }
+    return QString();
+}
+
+} // namespace
+
+QString Mikrorachunek(const QString &identyfikator, bool grouped)
+{
+    QString powod;
+    const QString czesc = czescIdentyfikatora(identyfikator, &powod);
+    if (czesc.isEmpty())
+        StopWith(QStringLiteral("Nie można utworzyć mikrorachunku podatkowego!\n") + powod);
+    const QString bban = QStringLiteral("10100071222") + czesc;
+    // NRB check digits: 98 minus the remainder of BBAN, "PL" as 2521 and "00", modulo 97.
+    const int check = 98 - ResztaMod97(bban + QStringLiteral("252100"));
+    const QString plain = QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0')) + bban;
+    if (!grouped)
+        return plain;
+    QString out = plain.left(2);
+    for (int i = 2; i < plain.size(); i += 4)
+        out += QLatin1Char(' ') + plain.mid(i, 4);
+    return out;
+}
+
+bool MaMikrorachunek(const QString &identyfikator)
+{
+    QString powod;
+    return !czescIdentyfikatora(identyfikator, &powod).isEmpty();
+}
+
+bool SymbolNaMikrorachunek(const QString &formularz)
+{
+    static const QStringList kPrzedrostki = {
+        QStringLiteral("PIT"), QStringLiteral("CIT"), QStringLiteral("VAT"), QStringLiteral("JPK"),
+        QStringLiteral("PPE"), QStringLiteral("PPD"), QStringLiteral("PPL"), QStringLiteral("PPW"),
+        QStringLiteral("TWPOD"), QStringLiteral("PSD"), QStringLiteral("KOP"), QStringLiteral("PKOP"),
+        QStringLiteral("POG"), QStringLiteral("GHD"), QStringLiteral("DSF"), QStringLiteral("ALK"),
+        QStringLiteral("CUK"), QStringLiteral("DRA"), QStringLiteral("WRO")};
+    const QString symbol = SymbolNaDruk(formularz).toUpper();
+    if (symbol.isEmpty())
+        return false;
+    for (const QString &p : kPrzedrostki)
+        if (symbol.startsWith(p))
+            return true;
+    return false;
+}
+
+bool RodzajKontaNaMikrorachunek(const QString &rodzajKonta)
+{
+    const QString s = rodzajKonta.section(QLatin1Char(':'), 0, 0).trimmed();
+    return s == QLatin1String("-222-1") || s == QLatin1String("-222-2") || s == QLatin1String("-222-3");
+}
+
+bool PlatnoscNaMikrorachunek(const QString &formularz, const QString &rodzajKonta)
+{
+    if (!SymbolNaDruk(formularz).isEmpty())
+        return SymbolNaMikrorachunek(formularz);
+    return RodzajKontaNaMikrorachunek(rodzajKonta);
+}

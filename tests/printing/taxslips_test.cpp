@@ -1,0 +1,330 @@
+#include "app/qorerror.h"
+#include "printing/calibration.h"
+#include "printing/dprinter.h"
+#include "printing/journal.h"
+#include "printing/paymentorder.h"
+#include "printing/pdfjobs.h"
+#include "printing/slipreadback.h"
+#include "printing/taxslips.h"
+#include "rules/amountwords.h"
+#include "support/scriptedmessages.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+// The tax payment slip is printed to PDF and read back: every field's text must lie in its
+// cells, measured from the paper's top-left corner.
+
+namespace {
+
+const QString kKontoUrzedu = QStringLiteral("69101000712222525300066500");
+const QString kKontoPlatnika = QStringLiteral("10101140-6666-222-3");
+
+TDane urzad()
+{
+    TDane d;
+    d.Nazwa = QStringLiteral("Urząd Skarbowy Warszawa-Śródmieście");
+    d.Adres = QStringLiteral("ul. Lindleya 14");
+    d.Kod = QStringLiteral("02-013");
+    d.Miasto = QStringLiteral("Warszawa");
+    d.Konto = QStringLiteral("10100071-222");
+    return d;
+}
+
+TDane platnik()
+{
+    TDane d;
+    d.Nazwa = QStringLiteral("Jan Kowalski");
+    d.Adres = QStringLiteral("ul. Długa 5/7");
+    d.Kod = QStringLiteral("00-950");
+    d.Miasto = QStringLiteral("Gdańsk");
+    d.Konto = kKontoPlatnika;
+    return d;
+}
+
+struct Wplata
+{
+    int rodzaj = 36;
+    QString konto = kKontoUrzedu;
+    QString symbol = QStringLiteral("VAT7K");
+    QString okres = QStringLiteral("26K03");
+    QString zobowiazanie = QStringLiteral("DECYZJA 1234/2026/AB");
+    QChar rodzajId = u'N';
+    QString id = QStringLiteral("525-300-06-65");
+    bool drukujKwote = true;
+};
+
+bool drukuj(const Wplata &w)
+{
+    return DrukujPodatek(w.rodzaj, platnik(), urzad(), w.konto, w.symbol, w.okres, true, w.drukujKwote,
+                         QorDateTime::fromDate(QDate(2026, 3, 5)), Kwota::fromUnits(12345000), w.zobowiazanie,
+                         w.rodzajId, w.id);
+}
+
+// A field of the band whose top-left corner lies at (left, top) on the page.
+QRectF pole(double left, double top, double x, double y, double w, double h = 6.1)
+{
+    return QRectF(left + x, top + y, w, h);
+}
+
+struct ResetOpcji
+{
+    ~ResetOpcji() { dpCashPayment = false; }
+};
+
+} // namespace
+
+// Four parts on two A4 pages: in each, the payment's texts in the cells of their fields, for
+// a transfer and for a cash payment.
+TEST(TaxSlip, EveryPartCarriesTheFieldsInTheirCells)
+{
+    ResetOpcji reset;
+    for (const bool cash : {false, true}) {
+        PdfJobs jobs;
+        dpCashPayment = cash;
+        ASSERT_TRUE(drukuj(Wplata{}));
+        dpCashPayment = false;
+        const PdfText pdf = jobs.text();
+        ASSERT_EQ(pdf.pages.size(), 2);
+        EXPECT_NEAR(pdf.pages.first().width(), 210, 0.5);
+        EXPECT_NEAR(pdf.pages.first().height(), 297, 0.5);
+        for (int band = 0; band < 4; ++band) {
+            const int page = band / 2 + 1;
+            const double l = 10, t = 30 + 105 * (band % 2);
+            const std::string what = (cash ? "cash, part " : "transfer, part ") + std::to_string(band);
+            EXPECT_EQ(TekstWPolu(pdf, page, pole(l, t, 15.6, 3.7, 134.9)),
+                      BezSpacji(QStringLiteral("URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE")))
+                << what;
+            EXPECT_EQ(TekstWPolu(pdf, page, pole(l, t, 15.5, 12.2, 135.0)),
+                      BezSpacji(QStringLiteral("UL. LINDLEYA 14, 02-013 WARSZAWA")))
+                << what;
+            ZnakiWKomorkach(pdf, page, pole(l, t, 15.6, 20.9, 10.1), 2, "69", what + " office check digits");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 25.7, 20.9, 40.0), 8, "10100071", what + " office sort code");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 65.6, 20.9, 84.9), 17, "2222525300066500", what + " office account");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 90.2, 28.8, 60.3), 12, "1234,50", what + " amount");
+            EXPECT_EQ(TekstWPolu(pdf, page, pole(l, t, 70.9, 28.8, 15.1)), "PLN") << what;
+            if (cash) {
+                EXPECT_EQ(TekstWPolu(pdf, page, pole(l, t, 15.5, 36.8, 135.0)),
+                          KwotaCyframiSlownie(Kwota::fromUnits(12345000), false).toUpper())
+                    << what;
+            } else {
+                EXPECT_EQ(TekstWPolu(pdf, page, pole(l, t, 15.6, 36.8, 10.1)), QString()) << what;
+                ZnakiWKomorkach(pdf, page, pole(l, t, 25.7, 36.8, 40.0), 8, "10101140", what + " payer sort code");
+                ZnakiWKomorkach(pdf, page, pole(l, t, 65.6, 36.8, 84.9), 17, "66662223", what + " payer account");
+            }
+            EXPECT_EQ(TekstWPolu(pdf, page, pole(l, t, 15.5, 45.2, 135.0)), "JANKOWALSKI") << what;
+            EXPECT_EQ(TekstWPolu(pdf, page, pole(l, t, 15.5, 54.0, 135.0)),
+                      BezSpacji(QStringLiteral("UL. DŁUGA 5/7, 00-950 GDAŃSK")))
+                << what;
+            ZnakiWKomorkach(pdf, page, pole(l, t, 15.5, 62.7, 70.0), 14, "5253000665", what + " identifier");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 90.8, 62.7, 5.0), 1, "N", what + " identifier kind");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 110.9, 62.7, 35.0), 7, "26K03", what + " period");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 15.5, 71.7, 30.0), 6, "VAT7K", what + " form symbol");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 45.2, 71.7, 105.0), 21, "DECYZJA 1234/2026/AB",
+                            what + " obligation");
+            const PdfWord *date = nullptr;
+            for (const PdfWord &w : pdf.onPage(page))
+                if (w.text == "5-03-2026" && std::abs(w.left - (l + 17.5)) < 1 && std::abs(w.top - (t + 81)) < 1.5)
+                    date = &w;
+            EXPECT_NE(date, nullptr) << what << ": the date in the signature box";
+        }
+        const QString all = words(pdf, 1) + ' ' + words(pdf, 2);
+        for (const char *caption : {"01. Nazwa i adres organu podatkowego", "09. NIP lub identyfikator uzupełniający",
+                                    "12. symbol formularza lub płatności", "14. pieczęć, data i podpis(y)"})
+            EXPECT_TRUE(all.contains(QString::fromUtf8(caption))) << caption;
+    }
+}
+
+// The obligation takes all of its 21 characters, an identity card keeps its letters, and a
+// text longer than its cells is cut with a word to the user.
+TEST(TaxSlip, LongTextsAndIdentityCardNumbers)
+{
+    PdfJobs jobs;
+    Wplata w;
+    w.zobowiazanie = QStringLiteral("TW 12345/2026/ABCDEFG"); // 21 characters
+    w.rodzajId = u'1';
+    w.id = QStringLiteral("abc 123456");
+    w.symbol = QStringLiteral("PIT36LS");
+    ScriptedMessages messages;
+    messages.expect("symbol formularza (6 znaków z 7)");
+    ASSERT_TRUE(drukuj(w));
+    const PdfText pdf = jobs.text();
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 45.2, 71.7, 105.0), 21, "TW 12345/2026/ABCDEFG", "obligation");
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "ABC123456", "identity card");
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 90.8, 62.7, 5.0), 1, "1", "identity card kind");
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 71.7, 30.0), 6, "PIT36L", "form symbol");
+
+    const DanePodatkowe d = OdczytajBlokPodatkowy(OstatniPodatek().blok);
+    EXPECT_EQ(d.Zobowiazanie, "TW 12345/2026/ABCDEFG");
+    EXPECT_EQ(d.Identyfikator, "ABC123456");
+    EXPECT_EQ(d.RodzajIdentyfikatora, u'1');
+    EXPECT_EQ(d.Symbol, "PIT36L");
+}
+
+// With the option Elixir two parts, B for the payer first, then A for the bank.
+TEST(TaxSlip, ElixirPrintsPartsBThenAOnOnePage)
+{
+    PdfJobs jobs;
+    dpOptions().Elixir = true;
+    ASSERT_TRUE(drukuj(Wplata{}));
+    const PdfText pdf = jobs.text();
+    ASSERT_EQ(pdf.pages.size(), 1);
+    // The part names are written upwards beside each part.
+    QList<double> b, a;
+    for (const PdfWord &w : pdf.words) {
+        if (w.text == "zleceniodawcy" && w.left > 160)
+            b << w.top;
+        if (w.text == "banku" && w.left > 160)
+            a << w.top;
+    }
+    ASSERT_EQ(b.size(), 1);
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_LT(b.first(), 135);
+    EXPECT_GT(a.first(), 135);
+}
+
+// The slip says "printed" only when it went to the printer; the journal gets the tax block.
+TEST(TaxSlip, PreviewIsNotAPrintAndTheTaxBlockIsRemembered)
+{
+    PdfJobs jobs;
+    jobs.frontend.setPreview(true);
+    EXPECT_FALSE(drukuj(Wplata{}));
+    EXPECT_FALSE(dpPrinted);
+    EXPECT_EQ(jobs.frontend.previewPageCount(), 2);
+
+    ASSERT_TRUE(OstatniPodatek().jest);
+    const DanePodatkowe d = OdczytajBlokPodatkowy(OstatniPodatek().blok);
+    EXPECT_EQ(d.RodzajIdentyfikatora, u'N');
+    EXPECT_EQ(d.Identyfikator, "5253000665");
+    EXPECT_EQ(d.Symbol, "VAT7K");
+    EXPECT_EQ(d.Okres, "26K03");
+    EXPECT_EQ(d.Zobowiazanie, "DECYZJA 1234/2026/AB");
+    EXPECT_EQ(d.Nazwa, urzad().Nazwa);
+    EXPECT_EQ(d.Adres, "ul. Lindleya 14, 02-013 Warszawa");
+    EXPECT_EQ(d.Konto, kKontoUrzedu);
+    EXPECT_EQ(OstatniPodatek().odbiorca.Konto, kKontoUrzedu);
+
+    // A preview that cannot be shown is a failure too.
+    struct FailingPreview : PdfFileFrontend
+    {
+        using PdfFileFrontend::PdfFileFrontend;
+        bool showPreview(PreviewPrintTarget &) override { StopWith(QStringLiteral("Brak pamięci na podgląd.")); }
+    } failing(jobs.path);
+    failing.setPreview(true);
+    ScriptedMessages messages;
+    messages.expect("Brak pamięci na podgląd.");
+    EXPECT_FALSE(drukuj(Wplata{}));
+    EXPECT_FALSE(dpPrinted);
+}
+
+TEST(TaxSlip, RefusedBeforeAnythingIsPrinted)
+{
+    PdfJobs jobs;
+    jobs.frontend.setCancel(true);
+    EXPECT_THROW(drukuj(Wplata{}), QorError); // "Przerwano drukowanie."
+    jobs.frontend.setCancel(false);
+    try {
+        DrukujPodatek(36, platnik(), urzad(), kKontoUrzedu, "VAT7", "26M01", true, true, QorDateTime(),
+                      Kwota::fromZlote(-1), QString(), u'N', "5253000665");
+        ADD_FAILURE() << "a negative amount must stop";
+    } catch (const QorError &e) {
+        EXPECT_TRUE(e.text().contains("nie może być ujemna")) << e.text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(jobs.path));
+}
+
+TEST(TaxSlip, RecipientAccountAndIdentifierForTheSlip)
+{
+    struct Case { const char *konto, *baza, *wynik; };
+    const Case konta[] = {
+        {"69101000712222525300066500", "10100071-222", "69101000712222525300066500"}, // a whole number as is
+        {"-2", "10100071-222", "10100071-222-2"},                                      // a suffix appended
+        {"222-2", "10100071-222-2", "10100071-222-2"},                                 // already there
+        {"-222-2", "10100071-", "10100071-222-2"},                                     // no doubled dash
+    };
+    for (const Case &c : konta)
+        EXPECT_EQ(KontoPodatkuNaDruk(c.konto, c.baza), c.wynik) << c.konto;
+
+    struct Id { QChar rodzaj; const char *tekst, *wynik; };
+    const Id ids[] = {
+        {u'N', "525-300-06-65", "5253000665"}, {u'R', "REGON 012345678", "012345678"},
+        {u'P', "44051401359", "44051401359"},  {u'1', "abc 123456", "ABC123456"},
+        {u'2', "EA-1234567", "EA1234567"},
+    };
+    for (const Id &c : ids)
+        EXPECT_EQ(IdentyfikatorNaDruk(c.rodzaj, c.tekst), c.wynik) << c.tekst;
+}
+
+// The pre-printed tax forms: the data of every part where the form has its boxes, each part
+// moved by its own calibration offset.
+TEST(TaxSlip, PreprintedFormsFillEveryPartWithCalibration)
+{
+    using F = FormularzKalibracji;
+    using C = CzescFormularza;
+    struct Part { double left, top; C czesc; Przesuniecie offset; };
+    struct Case { const char *what; int kind; F form; bool cash; double width; QList<Part> parts; };
+    const Case cases[] = {
+        {"full form, transfer", 37, F::Podatki, false, 297,
+         {{3, 0, C::LG, {20, 30}}, {3, 104, C::LD, {-15, 0}}, {152, 0, C::PG, {0, 12}}, {152, 104, C::PD, {5, -20}}}},
+        {"short form, cash", 40, F::PodatkiSkrocone, true, 210, {{61, 85, C::PG, {-10, 15}}, {61, 190, C::PD, {25, -5}}}},
+    };
+    ResetOpcji reset;
+    for (const Case &c : cases) {
+        PdfJobs jobs;
+        for (const Part &p : c.parts)
+            dpOptions().przesuniecie(c.form, p.czesc) = p.offset;
+        dpCashPayment = c.cash;
+        Wplata w;
+        w.rodzaj = c.kind;
+        ASSERT_TRUE(drukuj(w)) << c.what;
+        dpCashPayment = false;
+        const PdfText pdf = jobs.text();
+        ASSERT_EQ(pdf.pages.size(), 1) << c.what;
+        EXPECT_NEAR(pdf.pages.first().width(), c.width, 0.5) << c.what;
+        for (const Part &p : c.parts) {
+            const double left = p.left + p.offset.x / 10.0, top = p.top + p.offset.y / 10.0;
+            const double x0 = left + 7, x1 = left + 142;
+            const std::string what = std::string(c.what) + " part at " + std::to_string(p.left) + "/"
+                                     + std::to_string(p.top);
+            const auto row = [&](double from, double y, double to) { return QRectF(from, top + y, to - from, 5.5); };
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 4, x1)), BezSpacji(QStringLiteral("URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE")))
+                << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 12.5, x1)), BezSpacji(QStringLiteral("UL. LINDLEYA 14, 02-013 WARSZAWA")))
+                << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 21, x1)), "69101000712222525300066500") << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0 + 75, 29.5, x1)), "1234,50") << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 38, x1)),
+                      c.cash ? KwotaCyframiSlownie(Kwota::fromUnits(12345000), false).toUpper()
+                             : QStringLiteral("1010114066662223"))
+                << what;
+            EXPECT_EQ(TekstWPolu(pdf, 1, row(x0, 46.5, x1)), "JANKOWALSKI") << what;
+            ZnakiWKomorkach(pdf, 1, row(x0, 63.5, x0 + 70), 14, "5253000665", what + " identifier");
+            ZnakiWKomorkach(pdf, 1, row(x0 + 75, 63.5, x0 + 80), 1, "N", what + " identifier kind");
+            ZnakiWKomorkach(pdf, 1, row(x0 + 95, 63.5, x0 + 130), 7, "26K03", what + " period");
+            ZnakiWKomorkach(pdf, 1, row(x0, 72, x0 + 30), 6, "VAT7K", what + " form symbol");
+            ZnakiWKomorkach(pdf, 1, row(x0 + 30, 72, x1), 21, "DECYZJA 1234/2026/AB", what + " obligation");
+        }
+    }
+}
+
+// The top edge of the paper is out of the printer's reach: with DrukujPolaNaSile the first row
+// of an upper part moved above it is printed at the edge instead.
+TEST(TaxSlip, FirstRowIsKeptOnThePaper)
+{
+    for (const bool naSile : {true, false}) {
+        PdfJobs jobs;
+        dpOptions().DrukujPolaNaSile = naSile;
+        dpOptions().przesuniecie(FormularzKalibracji::Podatki, CzescFormularza::LG) = Przesuniecie{0, -60};
+        Wplata w;
+        w.rodzaj = 37;
+        ASSERT_TRUE(drukuj(w));
+        const PdfText pdf = jobs.text();
+        const QRectF edge(10, 0, 138, 5.5);
+        EXPECT_EQ(TekstWPolu(pdf, 1, edge), naSile ? BezSpacji(QStringLiteral("URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"))
+                                                    : QString())
+            << naSile;
+        // The rows below stay where the calibration puts them.
+        EXPECT_EQ(TekstWPolu(pdf, 1, QRectF(10, 12.5 - 6, 138, 5.5)),
+                  BezSpacji(QStringLiteral("UL. LINDLEYA 14, 02-013 WARSZAWA")));
+    }
+}

@@ -1,0 +1,100 @@
+// The tax micro-account: made from a NIP or a PESEL, with NRB check digits; which payments
+// go there; the command-line form.
+#include "app/qorerror.h"
+#include "rules/identifiers.h"
+#include "rules/microaccount.h"
+#include "rules/taxforms.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MicroAccount, MadeFromANipOrAPeselWithValidCheckDigits)
+{
+    struct Case { const char *id; const char *grouped; };
+    const Case cases[] = {
+        {"5253000665", "69 1010 0071 2222 5253 0006 6500"},    // the Ministry's own example
+        {"525-300-06-65", "69 1010 0071 2222 5253 0006 6500"},
+        {"44051401359", "27 1010 0071 2221 4405 1401 3590"},   // PESEL: "1" + PESEL + "0"
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString grouped = Mikrorachunek(QString::fromUtf8(c.id), true);
+        EXPECT_EQ(grouped, QString::fromUtf8(c.grouped));
+        const QString plain = Mikrorachunek(QString::fromUtf8(c.id));
+        EXPECT_EQ(plain, QString(grouped).remove(' '));
+        EXPECT_TRUE(SprawdzIban(plain));
+        EXPECT_TRUE(SprawdzIban(QStringLiteral("PL") + plain));
+    }
+}
+
+TEST(MicroAccount, RefusesWhatIsNeitherAValidNipNorPesel)
+{
+    struct Case { const char *id; const char *reason; };
+    const Case cases[] = {
+        {"5253000666", "Błędny NIP"},
+        {"44051401358", "Błędny PESEL"},
+        {"123456789", "podano cyfr: 9"},
+        {"", "podano cyfr: 0"},
+        {"PL5253000665", "tylko cyfry"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_FALSE(MaMikrorachunek(QString::fromUtf8(c.id)));
+        try {
+            Mikrorachunek(QString::fromUtf8(c.id));
+            ADD_FAILURE() << "no message";
+        } catch (const QorError &e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.reason))) << e.text().toStdString();
+        }
+    }
+}
+
+TEST(MicroAccount, WhichPaymentsGoThere)
+{
+    // Every entry of the form list, by its symbol.
+    const QStringList micro = {"CIT", "CIT2", "PIT", "PIT37", "PIT4", "PIT5", "PIT8", "PIT8A", "PIT8B", "PPE", "VAT", "VAT7"};
+    for (const QString &entry : SymboleFormularzy())
+        EXPECT_EQ(SymbolNaMikrorachunek(entry), micro.contains(SymbolNaDruk(entry))) << entry.toStdString();
+    for (const char *typed : {"vat-7k", "JPK_V7M", "PIT-36L", "TWPOD", "P-KOP/MS", "PSD-1", "GHD", "DRA"})
+        EXPECT_TRUE(SymbolNaMikrorachunek(QString::fromUtf8(typed))) << typed;
+    for (const char *typed : {"PCC-3", "SD-3", "AKC-4", "", "OS"})
+        EXPECT_FALSE(SymbolNaMikrorachunek(QString::fromUtf8(typed))) << typed;
+
+    const QList<RodzajKonta> kinds = RodzajeKont();
+    QStringList microKinds;
+    for (const RodzajKonta &k : kinds)
+        if (RodzajKontaNaMikrorachunek(k.wpis))
+            microKinds << k.przyrostek;
+    EXPECT_EQ(microKinds, (QStringList{"-222-1", "-222-2", "-222-3"}));
+    // The form symbol decides when there is one; the account kind only without it.
+    EXPECT_FALSE(PlatnoscNaMikrorachunek("PCC: podatek od czynności cywilnoprawnych", "-222-3: PIT"));
+    EXPECT_TRUE(PlatnoscNaMikrorachunek("VAT7", "-222-7: inne"));
+    EXPECT_TRUE(PlatnoscNaMikrorachunek("", "-222-2: VAT, akcyza"));
+    EXPECT_FALSE(PlatnoscNaMikrorachunek("", "-222-7: inne"));
+}
+
+TEST(MicroAccountCli, PrintsTheGroupedNumberOrTheReason)
+{
+    auto run = [](const QStringList &args) {
+        QProcess p;
+        p.start(QStringLiteral(WELORAT_CLI), QStringList{"micro-account"} + args);
+        p.waitForFinished(30000);
+        return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                          QString::fromUtf8(p.readAllStandardError())};
+    };
+    auto [code, out, err] = run({"5253000665"});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, "69 1010 0071 2222 5253 0006 6500\n");
+    std::tie(code, out, err) = run({"44051401359"});
+    EXPECT_EQ(out, "27 1010 0071 2221 4405 1401 3590\n");
+    std::tie(code, out, err) = run({"5253000666"});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(err, "Nie można utworzyć mikrorachunku podatkowego!\nBłędny NIP: cyfra kontrolna się nie zgadza.\n");
+    std::tie(code, out, err) = run({});
+    EXPECT_EQ(code, 2);
+}
+
+} // namespace
