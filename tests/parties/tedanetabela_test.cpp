@@ -224,3 +224,32 @@ TEST_F(PartyTableWindowTest, ListWindowOpensTheTableAndShowsItsChanges)
     EXPECT_TRUE(list.grid()->item(0)->text().contains("Sopot"));
     list.grab().save(QDir::temp().filePath("tedane_kontrahenci.png"));
 }
+
+TEST_F(PartyTableWindowTest, SaveToFileWritesTheGridOrSaysWhatItCannotWrite)
+{
+    add(contractors, "A", "Alfa & <syn>", "Gdańsk");
+    TeDaneTabela window(contractors);
+    int asked = 0;
+    QString initial;
+    const QString file = temp("tabela.htm");
+    window.setFileChooser([&](bool save, const QString &, const QString &start, const QString &) {
+        ++asked;
+        EXPECT_TRUE(save);
+        initial = start;
+        return file;
+    });
+    {
+        ScriptedMessages script;
+        script.expect("Ten program nie zapisuje dokumentów Worda.");
+        for (QAction *a : window.findChildren<QAction *>())
+            if (a->text() == "Worda 97...")
+                a->trigger();
+    }
+    EXPECT_EQ(asked, 0); // refused before a file is chosen
+    window.saveGrid(PartyGridFormat::Html);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(initial.endsWith("/eksport.htm"));
+    const QString html = QString::fromUtf8(readAll(file));
+    EXPECT_TRUE(html.contains("<th>identyfikator</th>"));
+    EXPECT_TRUE(html.contains("<td>Alfa &amp; &lt;syn&gt;</td>"));
+}
