@@ -171,9 +171,8 @@ void SprawdzPlatnika(const QString &nazwa, bool identyfikatorPrzyjety)
         StopWith(QStringLiteral("Wpisz prawidłowy identyfikator!"));
 }
 
-void SprawdzOdbiorce(bool urzad, bool wybrany)
+void SprawdzOdbiorce(bool wybrany)
 {
-    Q_UNUSED(urzad);
     if (!wybrany)
         StopWith(QStringLiteral("Musisz wybrać odbiorcę przelewu!!"));
 }
