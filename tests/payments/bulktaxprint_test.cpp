@@ -107,6 +107,7 @@ TEST_F(BulkTaxTest, ThreeContractorsPickedTypedPrintedAndFiled)
             typeAmount(grid, 1, QStringLiteral("1234,56"));
             typeAmount(grid, 2, QStringLiteral("99,9"));
             EXPECT_EQ(grid->item(0, kkKwota)->background(), QBrush());
+            EXPECT_EQ(grid->item(2, kkKwota)->text(), QStringLiteral("99,90")) << "shown as it will be printed";
             grid->setCurrentCell(1, kkKwota);
             EXPECT_EQ(w->lbBiezacy()->text(), QStringLiteral("2 z 3: \nwpłata na konto: ") + Mikrorachunek("1234563218")
                                                   + QStringLiteral(" (mikrorachunek podatkowy)"));
@@ -259,4 +260,25 @@ TEST_F(BulkTaxTest, WindowAsksAboutEmptyCellsAndReloadsItsSavedList)
     } catch (const QorError &e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Drukowanie przelewów podatkowych możliwe jest wyłącznie")));
     }
+}
+
+TEST_F(BulkTaxTest, CancellingThePickerOpensNothing)
+{
+    BindPartyWindows();
+    BindBulkTaxWindows();
+    bool pickerShown = false;
+    QTimer::singleShot(0, [&] {
+        auto *picker = qobject_cast<TeWybierzKontrahentow *>(QApplication::activeModalWidget());
+        pickerShown = picker != nullptr;
+        if (picker)
+            picker->reject();
+        QTimer::singleShot(0, [] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a window opened: " << w->objectName().toStdString();
+                w->close();
+            }
+        });
+    });
+    LauncherCommandHandler(LauncherCommand::HurtowePrzelewy)();
+    EXPECT_TRUE(pickerShown);
 }

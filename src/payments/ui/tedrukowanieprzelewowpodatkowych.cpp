@@ -7,6 +7,7 @@
 #include "app/ui/launchercommands.h"
 #include "app/ui/qorwizard.h"
 #include "parties/partyselection.h"
+#include "rules/amounts.h"
 #include "rules/taxforms.h"
 #include "storage/qoritem.h"
 
@@ -121,7 +122,15 @@ TeDrukowaniePrzelewowPodatkowych::TeDrukowaniePrzelewowPodatkowych(const QList<W
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling || item->column() != kkKwota || item->row() >= m_rows.size())
             return;
-        m_rows[item->row()].kwota = item->text().trimmed();
+        // A typed amount is shown as it will be printed ("99,9" becomes "99,90").
+        QString text = item->text().trimmed();
+        if (const std::optional<Kwota> amount = OdczytajKwote(text); amount && *amount > Kwota()) {
+            text = KwotaDwaMiejsca(ZaokraglijKwote(*amount));
+            m_filling = true;
+            item->setText(text);
+            m_filling = false;
+        }
+        m_rows[item->row()].kwota = text;
         paintRow(item->row());
         refreshStatus();
     });
