@@ -67,6 +67,19 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
     const QorDateTime data = p.data.isNull() ? QorDateTime::today() : p.data;
     const int total = int(wiersze.size());
 
+    // Every row's account is known before the first slip, so an office without an account
+    // stops the series before anything is printed, naming the row.
+    QStringList accounts;
+    for (int i = 0; i < total; ++i) {
+        try {
+            accounts << KontoWiersza(wiersze.at(i), p.formularz, p.rodzajKonta);
+        } catch (const QorError &e) {
+            throw QorError(QStringLiteral("%1\nWiersz %2: %3").arg(e.text().section(QLatin1Char('\n'), 0, 0)).arg(i + 1)
+                               .arg(wiersze.at(i).nazwa)
+                           + QLatin1Char('\n') + e.text().section(QLatin1Char('\n'), 1));
+        }
+    }
+
     WynikSeriiPodatkowej wynik;
     SeriaWpisowDziennika journal; // written once when the series ends
     SeriesSwitches switches;
@@ -87,7 +100,7 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
         TDane odbiorca;
         odbiorca.Nazwa = w.urzadNazwa;
         odbiorca.Adres = w.urzadAdres;
-        odbiorca.Konto = KontoWiersza(w, p.formularz, p.rodzajKonta);
+        odbiorca.Konto = accounts.at(i);
         odbiorca.Bank = bankOf(odbiorca.Konto);
         const Kwota kwota = ZaokraglijKwote(KwotaZTekstu(w.kwota, Kwota()));
         const bool drukujKwote = kwota > Kwota();

@@ -36,7 +36,8 @@ struct WynikSeriiPodatkowej
 // stops the series.
 using PostepSerii = std::function<bool(int zrobione, int wszystkie)>;
 
-// Prints the rows in order, each through the tax slip printer with its payer, its office
+// Prints the rows in order (an office whose account cannot be built stops the series, with
+// the row named, before the first slip), each through the tax slip printer with its payer, its office
 // (recipient) and the account KontoWiersza gives, and files each slip that really went to
 // the printer at the head of the journal. The series ends after the last row, at the first
 // slip not printed for real, when `postep` says stop, or with an error (a cancelled

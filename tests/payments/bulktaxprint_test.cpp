@@ -205,8 +205,19 @@ TEST_F(BulkTaxTest, EveryEndOfASeriesSavesTheJournalAndClearsKeepChoice)
         EXPECT_FALSE(dpCashPayment) << c.what;
     }
 
-    // Missing form symbol or period: nothing is printed.
+    // Missing form symbol or period, or an office without an account for a tax paid to
+    // the office: nothing is printed.
     SeriesFrontend printer;
+    ListaUrzedow()->ItemAt<TUrzadSkarbowy>(1)->Konto.clear();
+    p = vat7();
+    p.formularz = QStringLiteral("PCC");
+    try {
+        DrukujSeriePodatkowa(typed, p);
+        ADD_FAILURE() << "printed to an office without an account";
+    } catch (const QorError &e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Brak konta urzędu skarbowego!\nWiersz 2: Piaseczyńska Piekarnia")))
+            << e.text().toStdString();
+    }
     p.formularz.clear();
     EXPECT_THROW(DrukujSeriePodatkowa(typed, p), QorError);
     p = vat7();

@@ -246,6 +246,7 @@ TEST_F(TaxOfficeWindowTest, TableEditsSortsAndKeepsTheOrderAfterApplying)
     t->setCurrentCell(0, 2);
     QTest::keyClick(t, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(t->rowCount(), 4);
+    grab(&w, "teedycjaurzedow-tabela");
 
     w.przycisk(QStringLiteral("Zastosuj i zachowaj"))->click();
     const QStringList expected{QStringLiteral("URZĄD SKARBOWY W PIASECZNIE"), kBialystok,

@@ -482,7 +482,7 @@ void TeEdycjaUrzedow::fillGrid()
     ensureEmptyLastRow();
     m_grid->resizeColumnsToContents();
     for (int c = 0; c < m_grid->columnCount(); ++c)
-        m_grid->setColumnWidth(c, std::min(m_grid->columnWidth(c), 320));
+        m_grid->setColumnWidth(c, std::clamp(m_grid->columnWidth(c), 110, 320)); // room to type into empty columns
     m_sortColumn = -1;
     m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (row > 0)
