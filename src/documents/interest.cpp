@@ -5,14 +5,24 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace {
 
 using Wide = __int128;
 
 // n / d rounded half up to a multiple of `krok`, for n >= 0 and d > 0.
+Wide zaokraglijSzeroko(Wide n, Wide d, qint64 krok)
+{
+    return (n + d * krok / 2) / (d * krok) * krok;
+}
+
+// The same as an amount; a result beyond any amount (only from absurd rates in a damaged
+// file) stays at the largest one instead of wrapping round.
 qint64 zaokraglij(Wide n, Wide d, qint64 krok)
 {
-    return qint64((n + d * krok / 2) / (d * krok)) * krok;
+    const Wide w = zaokraglijSzeroko(n, d, krok);
+    return w > Wide(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(w);
 }
 
 int rokRoku(int year)
@@ -88,13 +98,13 @@ Kwota OdsetkiUstawowe(Kwota podstawa, QorDateTime termin, QorDateTime koniec, co
 {
     if (podstawa.units() <= 0 || termin.isNull() || koniec.isNull())
         return Kwota();
-    qint64 suma = 0;
+    Wide suma = 0;
     for (int day = termin.day() + 1; day <= koniec.day(); ++day) {
         const QorDateTime d = QorDateTime::fromDay(day);
         const int stawka = WartoscNaDzien(stawki.ustawowe, DzienJakoLiczba(d));
-        suma += zaokraglij(Wide(podstawa.units()) * stawka, Wide(10000) * rokRoku(d.date().year()), 1);
+        suma += zaokraglijSzeroko(Wide(podstawa.units()) * stawka, Wide(10000) * rokRoku(d.date().year()), 1);
     }
-    return ZaokraglijKwote(Kwota::fromUnits(suma));
+    return Kwota::fromUnits(zaokraglij(suma, 1, Kwota::kGrosz));
 }
 
 Kwota ObliczOdsetki(RodzajOdsetek rodzaj, bool dolicz, Kwota podstawa, int stawkaSetne, QorDateTime koniec,

@@ -17,6 +17,8 @@
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
 
+#include <utility>
+
 namespace {
 
 QByteArray fixedBlock(const QByteArray &bytes, int size)
@@ -337,6 +339,27 @@ void saveOrThrow(tQorList *list)
         throw QorError(QStringLiteral("Nie udało się zapisać pliku ") + list->FileName + QLatin1Char('.'));
 }
 
+// Lists whose save waits for the end of a series (SeriaWpisowDziennika); depth of nesting.
+int seriesDepth = 0;
+QList<tQorList *> seriesPending;
+
+void saveNowOrAfterSeries(tQorList *list)
+{
+    if (seriesDepth > 0) {
+        if (!seriesPending.contains(list))
+            seriesPending.append(list);
+        return;
+    }
+    saveOrThrow(list);
+}
+
+void reportNotSaved(const QString &why)
+{
+    const QString text = QStringLiteral("!Nie udało się zapisać Dziennika Zetorka na dysku.\r\n") + why;
+    AppendLog(text);
+    Inform(text);
+}
+
 void reportNotFiled(const QString &why)
 {
     const QString text = QStringLiteral("!Wydrukowany dokument nie został zapisany w Dzienniku Zetorka.\r\n") + why;
@@ -396,12 +419,10 @@ TDziennikItem *DodajDoDziennika(const NowyWpis &w)
     // record is written with the next save of the list.
     try {
         if (cash)
-            saveOrThrow(cash);
-        saveOrThrow(target);
+            saveNowOrAfterSeries(cash);
+        saveNowOrAfterSeries(target);
     } catch (const QorError &e) {
-        const QString text = QStringLiteral("!Nie udało się zapisać Dziennika Zetorka na dysku.\r\n") + e.text();
-        AppendLog(text);
-        Inform(text);
+        reportNotSaved(e.text());
     }
     return filed;
 }
@@ -538,4 +559,25 @@ void RegisterJournalStartup(StartupSequence &sequence)
                       InstallJournalReprint();
                   },
                   {}});
+}
+
+SeriaWpisowDziennika::SeriaWpisowDziennika()
+{
+    ++seriesDepth;
+}
+
+SeriaWpisowDziennika::~SeriaWpisowDziennika()
+{
+    if (--seriesDepth > 0)
+        return;
+    const QList<tQorList *> pending = std::exchange(seriesPending, {});
+    for (tQorList *list : pending) {
+        try {
+            saveOrThrow(list);
+        } catch (const QorError &e) {
+            reportNotSaved(e.text());
+        } catch (...) {
+            AppendLog(QStringLiteral("Dziennik Zetorka: nieznany błąd zapisu po serii wydruków."));
+        }
+    }
 }

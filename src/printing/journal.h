@@ -171,6 +171,18 @@ TDziennikItem *DodajDoDziennika(int rodzaj, const TDane *wystawca, const TDane *
                                 const QByteArray *blok92 = nullptr, const QByteArray *blok225 = nullptr);
 // The same with the party items (either may be none).
 TDziennikItem *DodajDoDziennikaStron(const NowyWpis &wpis, const tQorItem *uzytkownik, const tQorItem *kontrahent);
+// A series of filings (a bulk print): while one is alive, DodajDoDziennika files records
+// without writing the lists after each one; the lists that received records are written once
+// when the outermost series ends, however it ends (an error or a cancel included), and a
+// file that cannot be written is reported as after a single filing.
+class SeriaWpisowDziennika
+{
+public:
+    SeriaWpisowDziennika();
+    ~SeriaWpisowDziennika();
+    SeriaWpisowDziennika(const SeriaWpisowDziennika &) = delete;
+    SeriaWpisowDziennika &operator=(const SeriaWpisowDziennika &) = delete;
+};
 // The record most recently filed into the journal by DodajDoDziennika, while it is still
 // there (none at start, after it was deleted, or after the journal was read again).
 TDziennikItem *OstatnioDodany();

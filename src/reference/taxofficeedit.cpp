@@ -222,11 +222,6 @@ void ZastosujTabeleUrzedow(const QList<WierszTabeliUrzedow> &wiersze)
 
 namespace {
 
-struct ImportedOffice
-{
-    QString kod, nazwa, miasto, adres, konto, zasieg, wojewodztwo, miastaGminy;
-};
-
 [[noreturn]] void badImportLine(int number, const QString &problem, const QString &line)
 {
     throw QorError(QStringLiteral("%Plik urzędów skarbowych: wiersz %1 jest nieprawidłowy!\n%2\n%3\n"
@@ -235,9 +230,9 @@ struct ImportedOffice
                        .arg(problem, line.left(200)));
 }
 
-std::vector<ImportedOffice> parseOfficeList(const QString &text)
+QList<UrzadZWykazu> parseOfficeList(const QString &text)
 {
-    std::vector<ImportedOffice> out;
+    QList<UrzadZWykazu> out;
     const QStringList lines = linesOf(text);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
@@ -254,7 +249,7 @@ std::vector<ImportedOffice> parseOfficeList(const QString &text)
                 badImportLine(number, QStringLiteral("Wiersz zawiera znak sterujący."), line);
         const QStringList cols = line.split(QLatin1Char('\t'));
         const auto col = [&cols](int n) { return n <= cols.size() ? cols.at(n - 1).trimmed() : QString(); };
-        ImportedOffice o;
+        UrzadZWykazu o;
         o.kod = col(2);
         o.nazwa = col(3);
         o.miasto = col(4);
@@ -270,12 +265,12 @@ std::vector<ImportedOffice> parseOfficeList(const QString &text)
             badImportLine(number, QStringLiteral("Brak nazwy urzędu (kolumna 3)."), line);
         if (o.miasto.isEmpty())
             badImportLine(number, QStringLiteral("Brak miejscowości (kolumna 4)."), line);
-        out.push_back(std::move(o));
+        out.append(std::move(o));
     }
     return out;
 }
 
-TUrzadSkarbowy *matchingOffice(tQorList &list, const ImportedOffice &o)
+TUrzadSkarbowy *matchingOffice(tQorList &list, const UrzadZWykazu &o)
 {
     const int n = list.Count();
     TUrzadSkarbowy *byName = nullptr;
@@ -294,12 +289,17 @@ TUrzadSkarbowy *matchingOffice(tQorList &list, const ImportedOffice &o)
 
 } // namespace
 
+QList<UrzadZWykazu> CzytajWykazUrzedow(const QByteArray &bytes)
+{
+    return parseOfficeList(cp1250::decode(bytes));
+}
+
 WynikImportuUrzedow ImportujUrzedy(const QByteArray &bytes)
 {
     tQorList &list = offices();
-    const std::vector<ImportedOffice> imported = parseOfficeList(cp1250::decode(bytes));
+    const QList<UrzadZWykazu> imported = CzytajWykazUrzedow(bytes);
     WynikImportuUrzedow result;
-    for (const ImportedOffice &o : imported) {
+    for (const UrzadZWykazu &o : imported) {
         TUrzadSkarbowy *u = matchingOffice(list, o);
         if (u) {
             ++result.zaktualizowane;

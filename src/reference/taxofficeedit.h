@@ -78,6 +78,13 @@ struct WynikImportuUrzedow
 // when either has no account, of the same city and name) is updated, otherwise a new one is
 // added; both are marked imported. The list is not saved.
 WynikImportuUrzedow ImportujUrzedy(const QByteArray &bytes);
+// The reading part alone: the offices of the file as read (every one with a name and a
+// city), or the stop message naming the first bad line.
+struct UrzadZWykazu
+{
+    QString kod, nazwa, miasto, adres, konto, zasieg, wojewodztwo, miastaGminy;
+};
+QList<UrzadZWykazu> CzytajWykazUrzedow(const QByteArray &bytes);
 // The same from a file (Windows-1250 text).
 WynikImportuUrzedow ImportujUrzedyZPliku(const QString &fileName);
 

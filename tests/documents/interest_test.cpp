@@ -4,6 +4,7 @@
 #include "rules/amounts.h"
 
 #include <QDate>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +140,16 @@ TEST(StatutoryInterest, GoesDayByDayWithTheYearOfEachDay)
     EXPECT_EQ(OdsetkiUstawowe(base, d(2024, 2, 27), d(2024, 3, 1), s), zl(700 + 700 + 1000));
     // 31 December 2023 over 365 days (7,0192 zł), 1 January 2024 over 366 (7,00 zł).
     EXPECT_EQ(OdsetkiUstawowe(base, d(2023, 12, 30), d(2024, 1, 1), s), zl(1402));
+}
+
+TEST(StatutoryAndTaxInterest, AbsurdRatesOfADamagedFileNeverWrapRound)
+{
+    StawkiOdsetek s;
+    s.ustawowe = {{19000101, 999999999}};
+    s.podatkowe = {{19000101, 999999999}};
+    const Kwota huge = Kwota::fromUnits(std::numeric_limits<qint64>::max() / 2);
+    EXPECT_GT(OdsetkiUstawowe(huge, d(1990, 1, 1), d(2030, 1, 1), s), Kwota());
+    EXPECT_GT(ObliczOdsetkiPodatkowe(huge, d(1990, 1, 1), d(2030, 1, 1), s).naleznie, Kwota());
 }
 
 TEST(DemandInterest, KindsAndConditions)

@@ -5,7 +5,7 @@
 #include "parties/ui/partywindows.h"
 #include "parties/ui/tedanetabela.h"
 #include "partyfixture.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "rules/cp1250.h"
 #include "support/modal.h"
 #include "support/typing.h"

@@ -1,7 +1,7 @@
 #include "app/qorerror.h"
 #include "printing/bankorders.h"
 #include "printing/drawnorder.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
 

@@ -1,6 +1,6 @@
 #include "printing/cashslips.h"
 #include "printing/drawnorder.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
 

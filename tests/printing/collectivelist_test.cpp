@@ -1,7 +1,7 @@
 #include "app/qorerror.h"
 #include "printing/collectivelist.h"
 #include "printing/drawnorder.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipdispatch.h"
 #include "support/scriptedmessages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "printing/paymentorder.h"
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 
 #include <QDate>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #include "app/qorerror.h"
 #include "printing/drawnorder.h"
 #include "printing/memorialnotes.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
 #include "rules/amountwords.h"

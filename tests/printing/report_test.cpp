@@ -1,6 +1,6 @@
 #include "app/qorerror.h"
 #include "printing/dprinter.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/report.h"
 #include "printing/reportfield.h"
 #include "printing/slipreadback.h"

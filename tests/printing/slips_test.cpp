@@ -1,7 +1,7 @@
 #include "app/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipdispatch.h"
 #include "printing/slips.h"
 #include "rules/amountwords.h"

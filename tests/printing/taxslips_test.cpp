@@ -3,7 +3,7 @@
 #include "printing/dprinter.h"
 #include "printing/journal.h"
 #include "printing/paymentorder.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/printoptions.h"
 #include "printing/slipdispatch.h"
 #include "printing/slipreadback.h"

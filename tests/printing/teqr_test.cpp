@@ -1,6 +1,6 @@
 #include "printing/dprinter.h"
 #include "printing/paymentorder.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/printoptions.h"
 #include "printing/teqr.h"
 #include "printing/slipdispatch.h"

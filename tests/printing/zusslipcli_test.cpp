@@ -1,5 +1,5 @@
 // welorat-cli print-slip with the ZUS kinds: the fields of the ZUS block as options.
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 #include "printing/slipreadback.h"
 #include "support/testprofile.h"
 

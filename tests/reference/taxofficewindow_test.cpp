@@ -246,6 +246,7 @@ TEST_F(TaxOfficeWindowTest, TableEditsSortsAndKeepsTheOrderAfterApplying)
     t->setCurrentCell(0, 2);
     QTest::keyClick(t, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(t->rowCount(), 4);
+    grab(&w, "teedycjaurzedow-tabela");
 
     w.przycisk(QStringLiteral("Zastosuj i zachowaj"))->click();
     const QStringList expected{QStringLiteral("URZĄD SKARBOWY W PIASECZNIE"), kBialystok,
@@ -269,6 +270,42 @@ TEST_F(TaxOfficeWindowTest, TableEditsSortsAndKeepsTheOrderAfterApplying)
     w.przycisk(QStringLiteral("Zastosuj zmiany i zamknij"))->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TaxOfficeWindowTest, TableEditsAreNotLostByLeavingTheTable)
+{
+    TeEdycjaUrzedow &w = open();
+    w.Zakladki()->setCurrentIndex(1);
+    QTableWidget *t = w.Tabela();
+    t->item(0, 2)->setText(QStringLiteral("00-950"));
+    {
+        // Going back to the list offers to apply; declined, the edit is dropped.
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zastosować zmiany wprowadzone w tabeli?"), MessageResult::Cancel);
+        w.Zakladki()->setCurrentIndex(0);
+    }
+    EXPECT_EQ(office(0)->Kod, QString());
+
+    // A row dragged to the top and an edit, then the window closed: applied in the order
+    // shown and written.
+    w.Zakladki()->setCurrentIndex(1);
+    t->verticalHeader()->moveSection(2, 0);
+    t->item(0, 2)->setText(QStringLiteral("00-950"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zastosować zmiany wprowadzone w tabeli?"));
+        w.close();
+    }
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(NamesOnDisk(), (QStringList{kBialystok, kWarszawa, kPiaseczno}));
+    EXPECT_EQ(office(1)->Kod, QStringLiteral("00-950"));
+
+    // "Anuluj" drops the table's edits without asking.
+    w.show();
+    w.Zakladki()->setCurrentIndex(1);
+    t->item(0, 2)->setText(QStringLiteral("99-999"));
+    w.przycisk(QStringLiteral("Anuluj"))->click();
+    EXPECT_EQ(office(0)->Kod, QString());
 }
 
 TEST_F(TaxOfficeWindowTest, ImportUpdatesOnASecondRunAndRejectsAMalformedFileWhole)

@@ -14,6 +14,8 @@
 #include "app/ui/statuswindow.h"
 #include "app/ui/temain.h"
 #include "parties/ui/partywindows.h"
+#include "payments/ui/paymentwindows.h"
+#include "payments/ui/tedrukowanieprzelewowpodatkowych.h"
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "printing/ui/tedziennikzetorka.h"
@@ -74,6 +76,8 @@ int RunDesktop(int argc, char **argv)
     BindPrintingWindows();
     BindPartyWindows();
     BindJournalWindows();
+    BindPaymentWindows();
+    BindBulkTaxWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);

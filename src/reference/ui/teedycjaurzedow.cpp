@@ -234,9 +234,12 @@ QWidget *TeEdycjaUrzedow::buildTablePage()
     m_grid->installEventFilter(this);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TeEdycjaUrzedow::sortGrid);
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *) {
-        if (!m_filling)
-            ensureEmptyLastRow();
+        if (m_filling)
+            return;
+        m_tableChanged = true;
+        ensureEmptyLastRow();
     });
+    connect(m_grid->verticalHeader(), &QHeaderView::sectionMoved, this, [this] { m_tableChanged = true; });
     layout->addWidget(m_grid, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -244,7 +247,10 @@ QWidget *TeEdycjaUrzedow::buildTablePage()
     auto *bAnuluj = button(QStringLiteral("Anuluj"), page);
     auto *bZachowaj = button(QStringLiteral("Zastosuj i zachowaj"), page);
     connect(bZamknij, &QPushButton::clicked, this, [this] { run([this] { TabelaZastosujClick(true); }); });
-    connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bAnuluj, &QPushButton::clicked, this, [this] {
+        m_tableChanged = false; // the table's edits are dropped on purpose
+        reject();
+    });
     connect(bZachowaj, &QPushButton::clicked, this, [this] { run([this] { TabelaZastosujClick(false); }); });
     // The maintenance import also hangs on a button nobody sees.
     auto *bImport = button(QStringLiteral("Import"), page);
@@ -424,9 +430,26 @@ void TeEdycjaUrzedow::ImportClick()
 
 // ---- the table
 
+bool TeEdycjaUrzedow::applyTableFirst()
+{
+    if (!m_tableChanged)
+        return true;
+    if (!Ask(QStringLiteral("Zastosować zmiany wprowadzone w tabeli?\nInaczej zostaną pominięte.")))
+        return true;
+    try {
+        TabelaZastosujClick(false);
+    } catch (const QorError &e) {
+        ShowErrorMessage(e.text());
+        return false;
+    }
+    return true;
+}
+
 void TeEdycjaUrzedow::tabChanged(int index)
 {
     if (index == 0) {
+        applyTableFirst();
+        m_tableChanged = false;
         const TUrzadSkarbowy *selected = Wybrany();
         fillList(selected);
         fillForm();
@@ -455,10 +478,11 @@ void TeEdycjaUrzedow::fillGrid()
     }
     m_grid->setRowCount(row);
     m_filling = false;
+    m_tableChanged = false;
     ensureEmptyLastRow();
     m_grid->resizeColumnsToContents();
     for (int c = 0; c < m_grid->columnCount(); ++c)
-        m_grid->setColumnWidth(c, std::min(m_grid->columnWidth(c), 320));
+        m_grid->setColumnWidth(c, std::clamp(m_grid->columnWidth(c), 110, 320)); // room to type into empty columns
     m_sortColumn = -1;
     m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (row > 0)
@@ -525,6 +549,7 @@ void TeEdycjaUrzedow::sortGrid(int column)
         m_grid->item(r, 0)->setData(kOfficeRole, QVariant::fromValue(quintptr(rows.at(r).urzad)));
     }
     m_filling = false;
+    m_tableChanged = true; // the new order is kept only when applied
     ensureEmptyLastRow();
     m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
@@ -535,11 +560,13 @@ void TeEdycjaUrzedow::TabelaUsunWierszClick()
     if (row < 0)
         return;
     m_grid->removeRow(row);
+    m_tableChanged = true;
     ensureEmptyLastRow();
 }
 
 void TeEdycjaUrzedow::TabelaZastosujClick(bool zamknij)
 {
+    m_unsaved = true; // until the list is written
     ZastosujTabeleUrzedow(gridRows());
     m_unsaved = false;
     if (zamknij) {
@@ -551,6 +578,9 @@ void TeEdycjaUrzedow::TabelaZastosujClick(bool zamknij)
 
 void TeEdycjaUrzedow::done(int result)
 {
+    if (result != QDialog::Accepted && m_tabs->currentIndex() == 1 && !applyTableFirst())
+        return; // the window stays open so the table's edits are not lost
+    m_tableChanged = false;
     if (m_unsaved && Ask(QStringLiteral("Zachować zmiany w bazie urzędów skarbowych?\n"
                                         "Zmiany wprowadzone w tym oknie nie zostały jeszcze zapisane."))) {
         try {

@@ -81,6 +81,8 @@ private:
     void ensureEmptyLastRow();
     QList<WierszTabeliUrzedow> gridRows() const;
     void run(const std::function<void()> &command);
+    // Offers to apply the table's unapplied edits; false when applying failed.
+    bool applyTableFirst();
 
     QTabWidget *m_tabs;
     TqorHTMListbox *m_list;
@@ -97,7 +99,8 @@ private:
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     bool m_filling = false;
-    bool m_unsaved = false; // the list was changed in memory since it was last saved
+    bool m_unsaved = false;      // the list was changed in memory since it was last saved
+    bool m_tableChanged = false; // the table holds edits (or an order) not applied yet
     FileChooser m_choose;
 };
 

@@ -1,4 +1,4 @@
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 
 #include <QProcess>
 #include <QRegularExpression>

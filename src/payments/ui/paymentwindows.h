@@ -1,0 +1,3 @@
+#pragma once
+// Binds the payment windows to the launcher's commands.
+void BindPaymentWindows();
