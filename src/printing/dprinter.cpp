@@ -273,7 +273,8 @@ bool dpCheckIdle()
                             "sterownikiem drukarki. Gdy uruchomisz program ponownie, powinno być wszystko ok."));
 }
 
-bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings)
+bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings,
+                DpDialog dialog)
 {
     // A preview chosen for an earlier job never carries over to this one.
     dpPrinted = false;
@@ -290,7 +291,7 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
     }
     std::unique_ptr<PrintTarget> target;
     try {
-        target = g_frontend->chooseOutput(title, dpKeepChoice);
+        target = g_frontend->chooseOutputFor(OutputRequest{title, dpKeepChoice, dialog});
     } catch (...) {
         dpOrientacja = DpOrientacja::Dowolna;
         throw;
@@ -416,9 +417,9 @@ void dpRestoreCanvas(QPainter *canvas)
     canvas->setBackgroundMode(s->mode);
 }
 
-DpJob::DpJob(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings)
+DpJob::DpJob(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings, DpDialog dialog)
 {
-    dpBeginDoc(title, punchMarks, invoiceStyle, useMarginSettings);
+    dpBeginDoc(title, punchMarks, invoiceStyle, useMarginSettings, dialog);
     m_open = true;
 }
 
