@@ -2,11 +2,13 @@
 //
 // The first input byte picks the list type and header form, the rest is the data file. A
 // load may fail only with the storage's own errors; when it succeeds, storing the list and
-// loading that again must give the same bytes.
+// loading that again must give the same bytes. The 92-byte block of every journal record is
+// read as the slip printer reads it (cash slip numbers, the bank's data).
 //
 // Run: build/fuzz/fuzz/fuzz_list_load -max_total_time=600 corpus tests/fixtures/storage
 //      tests/fixtures/printing
 #include "printing/journal.h"
+#include "printing/slipblock.h"
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
@@ -53,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     } catch (const QorError &) {
         return 0; // a read error: what a damaged file must give
     }
+    for (int i = 0; i < list->Count(); ++i)
+        if (const auto *record = dynamic_cast<const TDziennikItem *>(list->AtObject(i))) {
+            (void)OdczytajBlokKasowy(record->Blok92);
+            (void)OdczytajBlokZleceniaBankowego(record->Blok92);
+        }
     QByteArray first;
     try {
         first = list->ToBytes();

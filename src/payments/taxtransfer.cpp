@@ -1,5 +1,6 @@
 #include "payments/taxtransfer.h"
 
+#include "app/messageformat.h"
 #include "app/qorerror.h"
 #include "printing/taxslips.h"
 #include "reference/banks.h"
@@ -64,10 +65,7 @@ QString OpisUrzeduDlaNipu(const QString &nip, TUrzadSkarbowy **urzad)
         *urzad = u;
         return QStringLiteral("%1, %2").arg(u->Nazwa, u->Miasto);
     } catch (const QorError &e) {
-        QString text = e.text();
-        while (!text.isEmpty() && QStringLiteral("%!*?").contains(text.at(0)))
-            text.remove(0, 1);
-        return text;
+        return StripMessageMarks(e.text());
     }
 }
 
@@ -100,10 +98,7 @@ KontoPrzelewu KontoDlaUrzedu(const TUrzadSkarbowy *urzad, const QString &rodzajK
         k.konto = KontoDlaPodatku(urzad, rodzajKonta);
         k.opis = QStringLiteral("rachunek urzędu skarbowego");
     } catch (const QorError &e) {
-        QString text = e.text();
-        while (!text.isEmpty() && QStringLiteral("%!*?").contains(text.at(0)))
-            text.remove(0, 1);
-        k.opis = text.section(QLatin1Char('\n'), 0, 0);
+        k.opis = StripMessageMarks(e.text()).section(QLatin1Char('\n'), 0, 0);
     }
     return k;
 }
@@ -171,9 +166,8 @@ void SprawdzPlatnika(const QString &nazwa, bool identyfikatorPrzyjety)
         StopWith(QStringLiteral("Wpisz prawidłowy identyfikator!"));
 }
 
-void SprawdzOdbiorce(bool urzad, bool wybrany)
+void SprawdzOdbiorce(bool wybrany)
 {
-    Q_UNUSED(urzad);
     if (!wybrany)
         StopWith(QStringLiteral("Musisz wybrać odbiorcę przelewu!!"));
 }

@@ -101,7 +101,7 @@ WyborSzybkiejPlatnosci WybierzSzybkaPlatnosc(int kod, QorDateTime dzisiaj, QorDa
 // ---- checks of the pages (each raises the user's message)
 
 void SprawdzPlatnika(const QString &nazwa, bool identyfikatorPrzyjety);
-void SprawdzOdbiorce(bool urzad, bool wybrany);
+void SprawdzOdbiorce(bool wybrany); // an office, or a contractor, chosen as the payment says
 void SprawdzPrzelew(const QString &formularz, const QString &okres, const QString &rok);
 
 // ---- printing and the journal

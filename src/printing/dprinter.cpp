@@ -273,7 +273,8 @@ bool dpCheckIdle()
                             "sterownikiem drukarki. Gdy uruchomisz program ponownie, powinno być wszystko ok."));
 }
 
-bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings)
+bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings,
+                DpDialog dialog)
 {
     // A preview chosen for an earlier job never carries over to this one.
     dpPrinted = false;
@@ -290,7 +291,7 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
     }
     std::unique_ptr<PrintTarget> target;
     try {
-        target = g_frontend->chooseOutput(title, dpKeepChoice);
+        target = g_frontend->chooseOutputFor(OutputRequest{title, dpKeepChoice, dialog});
     } catch (...) {
         dpOrientacja = DpOrientacja::Dowolna;
         throw;
@@ -416,9 +417,9 @@ void dpRestoreCanvas(QPainter *canvas)
     canvas->setBackgroundMode(s->mode);
 }
 
-DpJob::DpJob(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings)
+DpJob::DpJob(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings, DpDialog dialog)
 {
-    dpBeginDoc(title, punchMarks, invoiceStyle, useMarginSettings);
+    dpBeginDoc(title, punchMarks, invoiceStyle, useMarginSettings, dialog);
     m_open = true;
 }
 
@@ -570,6 +571,15 @@ QString dpImprintText()
                                        QString::fromUtf8(buildinfo::fileVersion));
 }
 
+QFont dpImprintFont()
+{
+    QFont f = dpOptions().fonts.OpisFont;
+    f.setItalic(false);
+    f.setBold(false);
+    f.setPointSize(6);
+    return f;
+}
+
 namespace {
 
 // The band under the text area, where the page number and the imprint stand.
@@ -605,11 +615,7 @@ void drawImprint()
     e.imprintedPage = page;
     QPainter *p = dpCanvas();
     p->save();
-    QFont f = dpOptions().fonts.OpisFont;
-    f.setItalic(false);
-    f.setBold(false);
-    f.setPointSize(6);
-    p->setFont(f);
+    p->setFont(dpImprintFont());
     p->setPen(QColor(64, 64, 64));
     p->drawText(footBand(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, dpImprintText());
     p->restore();

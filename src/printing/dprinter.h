@@ -69,6 +69,19 @@ DpPage dpComputePage(int dpiX, int dpiY, const QSize &paper, const QRect &printa
                      bool punchMarks);
 
 // ---- where a job goes ----------------------------------------------------------------
+// Which form of the printer dialog a job asks for: the whole dialog, or the reduced one of
+// the report-based slips, where the printer and the number of copies are fixed and neither
+// the system's printer options nor the orientation are offered.
+enum class DpDialog { DialogDrukarki, DialogDrukarkiProsty };
+
+// What a new job asks its front end for.
+struct OutputRequest
+{
+    QString title;           // the document's title: shown in the dialog, given to the job
+    bool keepChoice = false; // dpKeepChoice: no dialog, the last chosen printer
+    DpDialog dialog = DpDialog::DialogDrukarki;
+};
+
 // The desktop program installs a front end that asks the user (printer, PDF file or preview)
 // and shows the preview window; tests and the command-line program install one that writes
 // PDF files.
@@ -79,6 +92,12 @@ public:
     // The output for a new job, or nullptr when the user cancelled. With keepChoice no
     // question is asked and the output is the last chosen printer, never the preview.
     virtual std::unique_ptr<PrintTarget> chooseOutput(const QString &title, bool keepChoice) = 0;
+    // The same for a whole request; the engine asks through this one. A front end without a
+    // dialog has nothing to reduce and answers as chooseOutput.
+    virtual std::unique_ptr<PrintTarget> chooseOutputFor(const OutputRequest &request)
+    {
+        return chooseOutput(request.title, request.keepChoice);
+    }
     // Shows the finished preview modally; true when its pages were printed from there and
     // that printer job ended normally.
     virtual bool showPreview(PreviewPrintTarget &pages) = 0;
@@ -117,8 +136,10 @@ int dpMmXFromPaper(int tenthsMm);   // measured from the paper's left edge
 
 // ---- job control ----------------------------------------------------------------------
 // Opens a job; true when drawing may start. Raises "Przerwano drukowanie." when the user
-// cancels the choice of output.
-bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings);
+// cancels the choice of output. `dialog` is the form of the printer dialog the user sees
+// (none with dpKeepChoice).
+bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings,
+                DpDialog dialog = DpDialog::DialogDrukarki);
 // Closes the job: ends the printer document, or shows the preview and discards it. Raises
 // when the output did not take the document.
 void dpEndDoc();
@@ -138,7 +159,8 @@ void dpRestoreCanvas(QPainter *canvas);
 class DpJob
 {
 public:
-    DpJob(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings);
+    DpJob(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings,
+          DpDialog dialog = DpDialog::DialogDrukarki);
     ~DpJob();
     void end();
     DpJob(const DpJob &) = delete;
@@ -168,6 +190,7 @@ QSize dpMeasureHtml(const QString &text, const QRect &rect, const QFont *font = 
 // The imprint under every printed document page: its text, and drawing it in the band under
 // the text area of the current page (once per page).
 QString dpImprintText();
+QFont dpImprintFont();
 void dpImprint();
 
 // ---- drawing primitives (device units) --------------------------------------------------

@@ -8,6 +8,7 @@
 #include "printing/dprinter.h"
 #include "printing/journalreprint.h"
 #include "rules/amounts.h"
+#include "rules/amountwords.h"
 #include "rules/cp1250.h"
 #include "rules/dates.h"
 #include "rules/textutil.h"
@@ -157,6 +158,73 @@ DanePodatkowe OdczytajBlokPodatkowy(const QByteArray &blok)
     d.Nazwa = getString(block, kNazwa);
     d.Adres = getString(block, kAdres);
     d.Konto = getString(block, kKonto);
+    return d;
+}
+
+// ---- ZUS block
+
+namespace {
+
+constexpr Slot kKwotaZus[3] = {{0, 12}, {13, 12}, {26, 12}};
+constexpr Slot kSlownieZus[3] = {{39, 35}, {75, 35}, {111, 35}};
+constexpr int kTypIdUzup = 147, kTypWplaty = 163;
+constexpr Slot kIdUzup{148, 14}, kNrDeklaracji{164, 2}, kOkresZus{167, 6};
+
+int indeksKontaZus(int konto)
+{
+    for (int i = 0; i < 3; ++i)
+        if (kKontaZus[i] == konto)
+            return i;
+    return -1;
+}
+
+char literaZus(QChar letter)
+{
+    const QByteArray b = cp1250::encode(QString(letter));
+    return letter.isNull() || b.isEmpty() ? ' ' : b.at(0);
+}
+
+} // namespace
+
+void UstawKwoteZus(DaneZus &dane, int konto, Kwota kwota, bool wlaczone)
+{
+    const int i = indeksKontaZus(konto);
+    if (i < 0)
+        return;
+    dane.Kwoty[i] = wlaczone && !ZaokraglijKwote(kwota).isZero() ? KwotaDwaMiejsca(kwota) : QString();
+    dane.Slownie[i] = wlaczone ? KwotaCyframiSlownie(kwota, false) : QString();
+}
+
+QByteArray BlokZus(const DaneZus &d)
+{
+    QByteArray block(TDziennikItem::kBlok225, '\0');
+    for (int i = 0; i < 3; ++i) {
+        putString(block, kKwotaZus[i], d.Kwoty[i]);
+        putString(block, kSlownieZus[i], d.Slownie[i]);
+    }
+    block[kTypIdUzup] = literaZus(d.TypIdUzup);
+    putString(block, kIdUzup, d.IdUzup);
+    block[kTypWplaty] = literaZus(d.TypWplaty);
+    putString(block, kNrDeklaracji, d.NrDeklaracji);
+    putString(block, kOkresZus, d.Okres);
+    return block;
+}
+
+DaneZus OdczytajBlokZus(const QByteArray &blok)
+{
+    const QByteArray block = fixedBlock(blok, TDziennikItem::kBlok225);
+    DaneZus d;
+    for (int i = 0; i < 3; ++i) {
+        d.Kwoty[i] = getString(block, kKwotaZus[i]);
+        d.Slownie[i] = getString(block, kSlownieZus[i]);
+    }
+    if (block[kTypIdUzup] != '\0')
+        d.TypIdUzup = cp1250::decode(block.mid(kTypIdUzup, 1)).at(0);
+    d.IdUzup = getString(block, kIdUzup);
+    if (block[kTypWplaty] != '\0')
+        d.TypWplaty = cp1250::decode(block.mid(kTypWplaty, 1)).at(0);
+    d.NrDeklaracji = getString(block, kNrDeklaracji);
+    d.Okres = getString(block, kOkresZus);
     return d;
 }
 

@@ -88,6 +88,34 @@ QByteArray BlokPodatkowy(const DanePodatkowe &dane);
 // The texts back from 225 bytes; a length byte larger than its slot is read as the slot.
 DanePodatkowe OdczytajBlokPodatkowy(const QByteArray &blok);
 
+// ---- the ZUS payment block (kinds 3, 9, 13, 25)
+
+// The three ZUS accounts, in the order of the block and of the printed slips: social
+// insurance (51), health insurance (52), Labour Fund with FGŚP (53).
+inline constexpr int kKontaZus[3] = {51, 52, 53};
+
+struct DaneZus
+{
+    QString Kwoty[3];      // amount per account ("1234,50"); empty: nothing is paid to it
+    QString Slownie[3];    // the amount spelled digit by digit ("jed*dwa*zł*pię*zer*gr")
+    QChar TypIdUzup;       // supplementary identifier kind: R, P, 1 or 2
+    QString IdUzup;        // supplementary identifier, up to 14
+    QChar TypWplaty;       // payment type: S, M, U, T, D, E or K
+    QString NrDeklaracji;  // two digits ("01")
+    QString Okres;         // year and month ("200101")
+};
+
+// The amount of one account as the block holds it: "1234,50" when the account is on and
+// the amount is not zero, else empty; the digit-by-digit words whenever the account is on.
+void UstawKwoteZus(DaneZus &dane, int konto, Kwota kwota, bool wlaczone = true);
+// The 225 bytes: three amounts (13 each), three spelled amounts (36 each), the identifier
+// kind, the identifier (15), the payment type, the declaration number (3) and the period
+// (7); each text a length byte and its Windows-1250 bytes cut to its slot, a letter that is
+// missing written as a space, the rest zero.
+QByteArray BlokZus(const DaneZus &dane);
+// The texts back from 225 bytes; a length byte larger than its slot is read as the slot.
+DaneZus OdczytajBlokZus(const QByteArray &blok);
+
 // ---- kinds
 
 // The name shown in the journal, the group of the transfer browser, the icon name

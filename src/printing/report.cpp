@@ -140,7 +140,9 @@ bool Report::print(int bandCount, const std::function<void(int band)> &prepare)
     if (bandCount <= 0)
         return false;
     dpOrientacja = DpOrientacja::Pionowa;
-    DpJob job(title, false, false, false);
+    // The report forms fix the printer and the copies: the user sees the reduced dialog
+    // under the report's title and chooses only between printing and the preview.
+    DpJob job(title, false, false, false, DpDialog::DialogDrukarkiProsty);
     try {
         const DpPage &g = dpPage();
         const double paperHeight = g.paper.height() * 25.4 / g.dpiY;

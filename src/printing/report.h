@@ -164,9 +164,10 @@ public:
     // bands are flowed from the top margin down, a new page when the next band would cross
     // the bottom margin. Nothing is printed for no bands. True only when the document really
     // went to the printer or the PDF file; a preview gives false and leaves dpPrinted clear.
-    // A cancelled printer dialog raises "Przerwano drukowanie." like every document. A
-    // failure while the preview is built tells the user that the preview could not be made
-    // and gives false.
+    // Unless dpKeepChoice is set, the user is asked with the reduced printer dialog (the
+    // printer and the copies fixed) under the report's title; cancelling it raises
+    // "Przerwano drukowanie." like every document. A failure while the preview is built
+    // tells the user that the preview could not be made and gives false.
     bool print(int bandCount, const std::function<void(int band)> &prepare);
     // The band's top-left corner on the paper for every band of a print, in millimetres
     // (page number from 0 and the point), with the paper's height in millimetres.

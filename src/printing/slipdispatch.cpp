@@ -2,29 +2,18 @@
 
 #include "app/messages.h"
 #include "app/qorerror.h"
+#include "printing/bankorders.h"
+#include "printing/cashslips.h"
+#include "printing/classicslips.h"
+#include "printing/collectivelist.h"
 #include "printing/dprinter.h"
+#include "printing/memorialnotes.h"
 #include "printing/slips.h"
 #include "printing/taxslips.h"
 #include "printing/teqr.h"
+#include "printing/zusslips.h"
 
 namespace {
-
-// The documents of the kinds whose layouts are not part of this version yet.
-QString dokumentRodzaju(int rodzaj)
-{
-    switch (rodzaj) {
-    case 1: return QStringLiteral("klasycznego polecenia przelewu");
-    case 2: return QStringLiteral("bankowego dowodu wpłaty");
-    case 4: return QStringLiteral("pocztowego dowodu wpłaty");
-    case 6: return QStringLiteral("zbiorczego polecenia przelewu");
-    case 7: return QStringLiteral("dowodu KP");
-    case 8: return QStringLiteral("dowodu KW");
-    case 11: case 12: return QStringLiteral("bankowej noty memoriałowej");
-    case 30: case 31: return QStringLiteral("przelewu zagranicznego");
-    case 32: return QStringLiteral("zlecenia wypłaty z rachunku");
-    default: return QString();
-    }
-}
 
 void sprawdzKonto(const QString &account)
 {
@@ -49,6 +38,23 @@ void powiedzOObcietych(const ZlecenieZaplaty &z)
         Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
 }
 
+// The WP slips hold their fields in cells of fixed length.
+bool slipWp(int rodzaj)
+{
+    return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+}
+
+// The accounts a layout prints for the bank to act on: the recipient's (1) and the payer's (2).
+int kontaNaDruku(int rodzaj)
+{
+    switch (rodzaj) {
+    case 2: case 4: return 1;
+    case 1: case 11: case 12: return 3;
+    case 0: case 22: case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
+    default: return 0;
+    }
+}
+
 // A tax payment of the journal: the slip's texts come from the record's tax block.
 bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
 {
@@ -67,7 +73,12 @@ bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
 
 bool RodzajDrukowany(int rodzaj)
 {
-    return rodzaj == 0 || rodzaj == 22 || rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
+    switch (rodzaj) {
+    case 0: case 1: case 2: case 4: case 6: case 7: case 8: case 11: case 12: case 22: case 30: case 31: case 32:
+        return true;
+    default:
+        return slipWp(rodzaj);
+    }
 }
 
 bool DrukujPrzelew(const ZlecenieZaplaty &z)
@@ -78,17 +89,34 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
         if (z.drukujKwote && z.kwota < Kwota())
             StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
                          .arg(KwotaNaKratkach(z.kwota, true)));
-        sprawdzKonto(z.odbiorca.Konto);
-        if (!dpCashPayment)
+        if (kontaNaDruku(z.rodzaj) & 1)
+            sprawdzKonto(z.odbiorca.Konto);
+        if (kontaNaDruku(z.rodzaj) & 2)
             sprawdzKonto(z.platnik.Konto);
-        if (z.rodzaj != 0 && z.rodzaj != 22) // the report forms say themselves what they cut
+        if (slipWp(z.rodzaj))
             powiedzOObcietych(z);
     }
     switch (z.rodzaj) {
+    case 1:
+        return DrukujKlasycznyPrzelew(z);
+    case 2:
+        return DrukujBankowyDowodWplaty(z);
+    case 4:
+        return DrukujPocztowyDowodWplaty(z);
+    case 6:
+        return DrukujZbiorowke(z);
+    case 7: case 8:
+        return DrukujDowodKasowy(z);
+    case 11: case 12:
+        return DrukujNoteMemorialowa(z);
     case 26: case 27: case 28:
         return DrukujNaFormularzu(z);
     case 29:
         return DrukujCzerwonyPrzelew(z);
+    case 30: case 31:
+        return DrukujPrzelewZagraniczny(z);
+    case 32:
+        return DrukujZlecenieWyplaty(z);
     case 0: case 22:
         return (z.rodzaj == 0 ? DrukujTeQr : DrukujTeQrPN)(
             z.platnik, z.odbiorca, TekstKwotyPrzelewu(z.rodzaj, z.kwota, z.drukujKwote), z.tytul,
@@ -96,16 +124,9 @@ bool DrukujPrzelew(const ZlecenieZaplaty &z)
     case 5:
         Inform(QStringLiteral("Nie umiem jeszcze drukować przekazu pocztowego!"));
         return false;
-    default:
-        break;
+    default: // not a slip of the dispatcher (tax and ZUS kinds have their own printers)
+        return false;
     }
-    const QString dokument = dokumentRodzaju(z.rodzaj);
-    if (!dokument.isEmpty())
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze %1 (rodzaj %2).\nWybierz inny wzór druku, "
-                              "np. wpłatę na czystej kartce z czerwonym drukiem albo formularz z nadrukiem.")
-                   .arg(dokument)
-                   .arg(z.rodzaj));
-    return false;
 }
 
 bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
@@ -117,8 +138,8 @@ bool DrukujZDziennika(const RekordDoPrzedruku &rekord)
         printed = PrzedrukPodatku(z, rekord.blok225());
         break;
     case 3: case 9: case 13: case 25:
-        Inform(QStringLiteral("!Ta wersja programu nie drukuje jeszcze wpłat ZUS z dziennika (rodzaj %1).").arg(z.rodzaj));
-        return false;
+        printed = DrukujZus(z.rodzaj, z.platnik, OdczytajBlokZus(rekord.blok225()), z.drukujDate, z.data);
+        break;
     default:
         printed = DrukujPrzelew(z);
         break;

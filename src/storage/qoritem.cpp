@@ -16,7 +16,7 @@ void tQorItem::Load(tQorStream &s)
         for (int i = 0; i < kLegacyTaxTexts; ++i)
             TaxBlock.texts << s.ReadStr();
         TaxBlock.bytes = s.readBytes(8);
-        s.skip(201);
+        TaxBlock.own = s.readBytes(kTaxBlockTail).startsWith(ownTaxBlockMark());
     }
 }
 
@@ -29,12 +29,19 @@ void tQorItem::Store(tQorStream &s) const
     TqorGenericItem::Store(s);
     s.writeInt32(ConstDiscount);
     s.writeInt32(ConstMargin);
-    s.writeUInt8(0); // HasTaxBlock: the legacy block is never written
+    const bool withTaxBlock = TaxBlock.own; // a block of an old file is not written back
+    s.writeUInt8(withTaxBlock ? 1 : 0);
     s.writeInt32(PaymentDays);
     if (Reserved.size() == kReservedBytes)
         s.writeBytes(Reserved);
     else
         s.writeBytes(Reserved.leftJustified(kReservedBytes, '\0', true));
+    if (withTaxBlock) {
+        for (int i = 0; i < kLegacyTaxTexts; ++i)
+            s.WriteStr(i < TaxBlock.texts.size() ? TaxBlock.texts.at(i) : QString());
+        s.writeBytes(TaxBlock.bytes.leftJustified(8, '\0', true));
+        s.writeBytes(ownTaxBlockMark().leftJustified(kTaxBlockTail, '\0', true));
+    }
 }
 
 QString tQorItem::ExportString(QChar sep) const

@@ -7,11 +7,15 @@
 #include <QByteArray>
 #include <QStringList>
 
-// Legacy tax data of a party (`TSkarboweDane`): filled only from old files, never written.
+// Tax data of a party (`TSkarboweDane`): 41 strings and 8 bytes after the item. A block read
+// from an old file is dropped when the party is written again. A block edited in this
+// program (`own`) is written in the same form, with a mark in the 201 bytes that follow it,
+// so that it is kept when read back.
 struct TSkarboweDane
 {
     QStringList texts;  // 41 strings when present
     QByteArray bytes;   // the 8 bytes after them
+    bool own = false;   // edited in this program: written with the party
     bool isEmpty() const { return texts.isEmpty() && bytes.isEmpty(); }
     QString tabText() const { return texts.join(QLatin1Char('\t')); }
 };
@@ -22,12 +26,15 @@ class tQorItem : public TqorGenericItem
 public:
     static constexpr int kReservedBytes = 234;
     static constexpr int kLegacyTaxTexts = 41;
+    static constexpr int kTaxBlockTail = 201;
+    // The first bytes of the 201 after a block of this program.
+    static QByteArray ownTaxBlockMark() { return QByteArrayLiteral("TSkarboweDane/1"); }
 
     QorFlag Default;
     qint32 ConstDiscount = 0;
     qint32 ConstMargin = 0;
     qint32 PaymentDays = 0;
-    QorFlag HasTaxBlock; // only meaningful while reading old files; always written as 0
+    QorFlag HasTaxBlock; // as read; written as 1 only for a block of this program
     QByteArray Reserved = QByteArray(kReservedBytes, '\0'); // carried unchanged
     TDane Party;
     TSkarboweDane TaxBlock;

@@ -194,6 +194,15 @@ QStringList PartyExportValues(const TDane &d)
     return values;
 }
 
+void SetPartyExportValues(TDane &d, const QStringList &values)
+{
+    int i = 0;
+    for (const NamedField &f : kExport) {
+        d.*(f.field) = i < values.size() ? values.at(i) : QString();
+        ++i;
+    }
+}
+
 bool SameParty(const TDane &a, const TDane &b)
 {
     for (const NamedField &f : kExport)

@@ -33,6 +33,8 @@ void SetPartyFromTabText(TDane &party, const QString &text);
 
 // The 25 values in export order (without separators).
 QStringList PartyExportValues(const TDane &party);
+// Sets the fields from values in export order; fields without a value become empty.
+void SetPartyExportValues(TDane &party, const QStringList &values);
 // Every field equal, letter case aside. Fields are compared one by one, so a separator
 // inside a value never makes two different parties equal.
 bool SameParty(const TDane &a, const TDane &b);

@@ -5,7 +5,7 @@
 #include "app/paths.h"
 #include "printing/dprinter.h"
 #include "printing/journal.h"
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 #include "reference/officefixture.h"
 #include "storage/qoritem.h"
 #include "support/scriptedmessages.h"

@@ -162,7 +162,7 @@ TEST(TaxTransferLogic, PageChecksStopWithTheirMessages)
     const Case cases[] = {
         {[] { SprawdzPlatnika("  ", true); }, "%Musisz podać nazwę dłużnika!\nDłużnik to ten, kto składa przelew - czyli płaci."},
         {[] { SprawdzPlatnika("Jan Kowalski", false); }, "%Wpisz prawidłowy identyfikator!"},
-        {[] { SprawdzOdbiorce(true, false); }, "%Musisz wybrać odbiorcę przelewu!!"},
+        {[] { SprawdzOdbiorce(false); }, "%Musisz wybrać odbiorcę przelewu!!"},
         {[] { SprawdzPrzelew("", "M01", "2026"); }, "%Wpisz identyfikator formularza!"},
         {[] { SprawdzPrzelew("VAT7", " ", "2026"); }, "%Wpisz identyfikator okresu!"},
         {[] { SprawdzPrzelew("VAT7", "M01", ""); }, "%Wpisz rok!"},

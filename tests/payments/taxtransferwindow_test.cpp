@@ -9,7 +9,7 @@
 #include "payments/ui/tenowyprzelewpodatki.h"
 #include "printing/journaltest.h"
 #include "printing/journalreprint.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipdispatch.h"
 #include "reference/postalcodes.h"
 #include "reference/shippeddata.h"
@@ -28,6 +28,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -142,6 +143,13 @@ TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
     TqorClickableLabel *command = launcher.commandLabel(QStringLiteral("Nowy przelew podatkowy..."));
     ASSERT_TRUE(command);
     ASSERT_TRUE(command->isEnabled());
+    // The pop-up menu's entry is bound too.
+    QAction *entry = nullptr;
+    for (QAction *a : launcher.popupMenu()->findChildren<QAction *>())
+        if (a->text() == QStringLiteral("Nowy przelew dla urzędu skarbowego... >"))
+            entry = a;
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isEnabled());
 
     ScriptedMessages script;
     script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Ok);

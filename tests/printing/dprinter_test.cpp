@@ -2,8 +2,8 @@
 #include "app/settings.h"
 #include "printing/dprinter.h"
 #include "printing/markup.h"
-#include "printing/pdfjobs.h"
-#include "printing/pdfreadback.h"
+#include "support/pdfjobs.h"
+#include "support/pdfreadback.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 

@@ -1,7 +1,7 @@
 // "Drukuj Dziennik Zetorka": the shown records printed as a ruled table, read back from PDF.
 #include "printing/journal.h"
 #include "printing/journalview.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
 

@@ -3,7 +3,7 @@
 #include "printing/journalview.h"
 #include "printing/paymentorder.h"
 #include "journaltest.h"
-#include "pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "support/scriptedmessages.h"
 
 TEST_F(JournalTest, ReprintOfARecordPrintsItsSlipAndFilesACopy)

@@ -1,6 +1,6 @@
 #include "printing/documentfonts.h"
 #include "printing/markup.h"
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 #include "printing/printtarget.h"
 #include "support/testprofile.h"
 

@@ -1,5 +1,5 @@
 #include "printing/dprinter.h"
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 #include "printing/ui/tedprinter.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"

@@ -3,7 +3,7 @@
 #include "app/paths.h"
 #include "app/settings.h"
 #include "printing/calibration.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/printoptions.h"
 #include "support/testprofile.h"
 

@@ -1,6 +1,6 @@
 #include "app/qorerror.h"
 #include "printing/dprinter.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/report.h"
 #include "printing/reportfield.h"
 #include "printing/slipreadback.h"
@@ -84,8 +84,9 @@ TEST(Report, ItemsArePrintedAtTheirPlacesInEveryBand)
         ZnakiWKomorkach(pdf, page, QRectF(30, tops[band] + 30, 50, 6), 10, QStringLiteral("A%1C").arg(band + 1),
                         what + " cells");
         // Written upwards: a tall, narrow word whose box starts at the label's place.
+        const QList<PdfWord> onPage = pdf.onPage(page);
         const PdfWord *v = nullptr;
-        for (const PdfWord &x : pdf.onPage(page))
+        for (const PdfWord &x : onPage)
             if (x.text == "pionowo" && std::abs(x.top - (tops[band] + 20)) < 1.0)
                 v = &x;
         ASSERT_NE(v, nullptr) << what;

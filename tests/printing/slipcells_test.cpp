@@ -1,5 +1,5 @@
 #include "printing/dprinter.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipcells.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 
 #include <QRectF>
 #include <QString>

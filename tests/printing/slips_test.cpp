@@ -1,7 +1,7 @@
 #include "app/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/slipdispatch.h"
 #include "printing/slips.h"
 #include "rules/amountwords.h"
@@ -244,7 +244,7 @@ TEST(CzerwonyPrzelew, LooksLikeTheRedForm)
     EXPECT_LT(line.green(), 120);
 }
 
-TEST(DrukujPrzelew, KindsNotYetDrawnSayTheyCannotBePrinted)
+TEST(DrukujPrzelew, KindsWithoutALayoutPrintNothing)
 {
     PdfJobs jobs;
     {
@@ -253,9 +253,8 @@ TEST(DrukujPrzelew, KindsNotYetDrawnSayTheyCannotBePrinted)
         EXPECT_FALSE(DrukujPrzelew(zlecenie(5)));
     }
     {
-        ScriptedMessages messages;
-        messages.expect("nie drukuje jeszcze klasycznego polecenia przelewu");
-        EXPECT_FALSE(DrukujPrzelew(zlecenie(1)));
+        ScriptedMessages messages; // a tax kind has its own printer, not the dispatcher
+        EXPECT_FALSE(DrukujPrzelew(zlecenie(36)));
     }
     {
         ScriptedMessages messages; // an unknown kind prints nothing and asks nothing
@@ -431,8 +430,8 @@ TEST(DrukujZDziennika, FilesACopyOnlyWhenReallyPrinted)
     EXPECT_EQ(r.kopie, 1);
     jobs.frontend.setCancel(false);
 
-    ScriptedMessages messages;
-    messages.expect("wpłat ZUS");
+    ScriptedMessages messages; // a ZUS record goes to the ZUS slips: without amounts, nothing
+    messages.expect("Żadne z kont ZUS nie ma kwoty");
     r.z.rodzaj = 3;
     EXPECT_FALSE(DrukujZDziennika(r));
     EXPECT_EQ(r.kopie, 1);

@@ -1,5 +1,5 @@
 #include "app/qorerror.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/tables.h"
 
 #include <QStandardItemModel>

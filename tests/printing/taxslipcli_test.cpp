@@ -1,4 +1,4 @@
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 #include "printing/slipreadback.h"
 #include "support/testprofile.h"
 

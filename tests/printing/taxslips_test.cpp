@@ -3,7 +3,7 @@
 #include "printing/dprinter.h"
 #include "printing/journal.h"
 #include "printing/paymentorder.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/printoptions.h"
 #include "printing/slipdispatch.h"
 #include "printing/slipreadback.h"
@@ -124,11 +124,11 @@ TEST(TaxSlip, EveryPartCarriesTheFieldsInTheirCells)
             ZnakiWKomorkach(pdf, page, pole(l, t, 15.5, 71.7, 30.0), 6, "VAT7K", what + " form symbol");
             ZnakiWKomorkach(pdf, page, pole(l, t, 45.2, 71.7, 105.0), 21, "DECYZJA 1234/2026/AB",
                             what + " obligation");
-            const PdfWord *date = nullptr;
+            bool date = false;
             for (const PdfWord &w : pdf.onPage(page))
-                if (w.text == "5-03-2026" && std::abs(w.left - (l + 17.5)) < 1 && std::abs(w.top - (t + 81)) < 1.5)
-                    date = &w;
-            EXPECT_NE(date, nullptr) << what << ": the date in the signature box";
+                date = date
+                       || (w.text == "5-03-2026" && std::abs(w.left - (l + 17.5)) < 1 && std::abs(w.top - (t + 81)) < 1.5);
+            EXPECT_TRUE(date) << what << ": the date in the signature box";
         }
         const QString all = words(pdf, 1) + ' ' + words(pdf, 2);
         for (const char *caption : {"01. Nazwa i adres organu podatkowego", "09. NIP lub identyfikator uzupełniający",

@@ -1,6 +1,6 @@
 #include "printing/dprinter.h"
 #include "printing/paymentorder.h"
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/printoptions.h"
 #include "printing/teqr.h"
 #include "printing/slipdispatch.h"
@@ -44,12 +44,13 @@ QRectF pole(QPointF band, double x, double y, double w, double h = 6.1)
     return QRectF(band.x() + x, band.y() + y, w, h);
 }
 
-const PdfWord *slowoW(const PdfText &pdf, int page, const QString &text, QPointF at, double tolerance = 1.0)
+// Whether the word stands at the point (its top-left corner, mm).
+bool slowoW(const PdfText &pdf, int page, const QString &text, QPointF at, double tolerance = 1.0)
 {
     for (const PdfWord &w : pdf.onPage(page))
         if (w.text == text && std::abs(w.left - at.x()) < tolerance && std::abs(w.top - at.y()) < tolerance + 0.5)
-            return &w;
-    return nullptr;
+            return true;
+    return false;
 }
 
 struct ResetGotowki
@@ -92,7 +93,7 @@ TEST(TeQr, EveryPartCarriesTheOrder)
                 ZnakiWKomorkach(pdf, page, pole(b, 25.7, 36.8, 40.0), 8, "10101140", what + " payer sort code");
             EXPECT_EQ(TekstWPolu(pdf, page, pole(b, 15.5, 45.2, 135.0)), "JANKOWALSKI") << what;
             EXPECT_EQ(TekstWPolu(pdf, page, pole(b, 15.5, 62.7, 135.0)), "CZYNSZZAMARZEC") << what;
-            EXPECT_NE(slowoW(pdf, page, "5-03-2026", b + QPointF(17.5, 81)), nullptr) << what;
+            EXPECT_TRUE(slowoW(pdf, page, "5-03-2026", b + QPointF(17.5, 81))) << what;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "printing/pdfjobs.h"
+#include "support/pdfjobs.h"
 #include "printing/testpage.h"
 
 #include <gtest/gtest.h>

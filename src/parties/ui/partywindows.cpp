@@ -8,6 +8,10 @@
 #include "app/ui/qorwizard.h"
 #include "parties/partyrecord.h"
 #include "parties/partyselection.h"
+#include "parties/typicalcontractors.h"
+#include "parties/ui/tedanetabela.h"
+#include "parties/ui/tetypowikontrahenci.h"
+#include "parties/ui/tqoruserdata.h"
 #include "parties/ui/teedycjadanych.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"
@@ -77,6 +81,20 @@ TeDane::TeDane(tQorList *list, const QString &title, QWidget *parent) : QDialog(
     commandButton(this, commands, QStringLiteral(" w dół > "), [this] { run([this] { move(1); }); });
     commandButton(this, commands, QStringLiteral("Wyszukaj"), [this] { run([this] { search(); }); });
     commandButton(this, commands, QStringLiteral("Usuń zbędne klony"), [this] { run([this] { removeClones(); }); });
+    commandButton(this, commands, QStringLiteral("Pokaż jako tabelę..."), [this] { run([this] { showTable(); }); });
+    if (isContractors())
+        commandButton(this, commands, QStringLiteral("Typowi kontrahenci..."), [this] {
+            run([this] {
+                TeTypowiKontrahenci window(this);
+                window.exec();
+                rebuild(selectedParty());
+            });
+        });
+    if (m_list == Database(db::Uzytkownicy))
+        commandButton(this, commands, QStringLiteral("Dane kontaktowe..."), [this] {
+            TeDaneUzytkownika window(this);
+            window.exec();
+        });
     commands->addStretch();
     commandButton(this, commands, QStringLiteral("Zamknij"), [this] { accept(); });
     middle->addLayout(commands);
@@ -121,7 +139,7 @@ void TeDane::run(const std::function<void()> &command)
 
 void TeDane::save()
 {
-    m_list->Save();
+    SavePartyList(m_list);
 }
 
 tQorItem *TeDane::selectedParty() const
@@ -297,6 +315,13 @@ void TeDane::removeClones()
     }
     save();
     rebuild(nullptr);
+}
+
+void TeDane::showTable()
+{
+    tQorItem *party = selectedParty();
+    ShowPartyTable(m_list, this);
+    rebuild(indexOf(m_list, party) >= 0 ? party : nullptr);
 }
 
 void TeDane::keyPressEvent(QKeyEvent *event)

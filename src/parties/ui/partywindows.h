@@ -37,6 +37,7 @@ public:
     void move(int step);
     void search();
     void removeClones();
+    void showTable(); // "Pokaż jako tabelę..."
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -6,6 +6,7 @@
 #include "app/ui/qorwizard.h"
 #include "parties/partyedit.h"
 #include "parties/partyselection.h"
+#include "parties/ui/teedycjadanychskarbowych.h"
 #include "reference/postalcodes.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"
@@ -82,7 +83,7 @@ QLineEdit *TeEdycjaDanych::addField(QFormLayout *form, const QString &label, QSt
 }
 
 TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOptional, QWidget *parent)
-    : QDialog(parent), m_item(item), m_original(party)
+    : QDialog(parent), m_item(item), m_original(party), m_taxBlock(item ? item->TaxBlock : TSkarboweDane())
 {
     setWindowTitle(QStringLiteral("Edycja danych"));
     auto *root = new QVBoxLayout(this);
@@ -124,9 +125,19 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
         groupLabel->setBuddy(m_group);
         m_default = new QCheckBox(QStringLiteral("domyślny"));
         m_default->setChecked(bool(item->Default));
+        auto *taxData = new QPushButton(QStringLiteral("Dane skarbowe... >"));
+        taxData->setAutoDefault(false);
+        connect(taxData, &QPushButton::clicked, this, [this] {
+            try {
+                EditTaxData(&m_taxBlock, this);
+            } catch (const QorError &e) {
+                ShowErrorMessage(e.text());
+            }
+        });
         gl->addWidget(groupLabel);
         gl->addWidget(m_group, 1);
         gl->addWidget(m_default);
+        gl->addWidget(taxData);
         root->addWidget(groupBox);
     }
 
@@ -420,6 +431,7 @@ void TeEdycjaDanych::applyTo(tQorItem &item) const
     item.Party = party();
     if (!m_group)
         return;
+    item.TaxBlock = m_taxBlock;
     item.Texts[9] = m_group->currentText().trimmed();
     item.Default = m_default->isChecked();
     item.Texts[1] = m_parents->text();

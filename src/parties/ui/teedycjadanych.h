@@ -2,6 +2,7 @@
 // The party editor "Edycja danych": every field of a party block and, for a party item,
 // its group, default flag, personal data and sales options. Nothing is written back until
 // "Zastosuj i zamknij".
+#include "storage/qoritem.h"
 #include "storage/tdane.h"
 
 #include <QDialog>
@@ -74,6 +75,7 @@ private:
     QPlainTextEdit *m_remarks = nullptr;
     QSpinBox *m_paymentDays = nullptr;
     TDane m_original;
+    TSkarboweDane m_taxBlock; // "Dane skarbowe... >", written with the rest on apply
 };
 
 // Edits a party item; true (and the item changed) on "Zastosuj i zamknij".

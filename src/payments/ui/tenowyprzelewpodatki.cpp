@@ -3,12 +3,11 @@
 #include "app/messages.h"
 #include "app/qorerror.h"
 #include "app/settings.h"
-#include "app/ui/launchercommands.h"
-#include "app/ui/qorclickablelabel.h"
 #include "parties/partyedit.h"
 #include "parties/partyrecord.h"
 #include "parties/partysearch.h"
 #include "parties/partyselection.h"
+#include "payments/ui/entryfields.h"
 #include "payments/ui/slipfieldpreview.h"
 #include "printing/dprinter.h"
 #include "printing/paymentorder.h"
@@ -28,99 +27,16 @@
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
-
 const QString kSekcja = QStringLiteral("Zetorek\\NowyPrzelew");
-const QDate kBrakDaty(1899, 12, 30);
-
-QDateEdit *dateEdit(const QString &name, bool optional)
-{
-    auto *e = new QDateEdit;
-    e->setObjectName(name);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setMinimumDate(kBrakDaty);
-    e->setDate(kBrakDaty); // no date until one is chosen
-    if (optional)
-        e->setSpecialValueText(QStringLiteral("(brak)"));
-    return e;
-}
-
-QorDateTime dateOf(const QDateEdit *e)
-{
-    return e->date() == kBrakDaty ? QorDateTime() : QorDateTime::fromDate(e->date());
-}
-
-void setDateOf(QDateEdit *e, QorDateTime d)
-{
-    e->setDate(d.isNull() ? kBrakDaty : d.date());
-}
-
-QLineEdit *lineEdit(const QString &name, int maxLength = 0)
-{
-    auto *e = new QLineEdit;
-    e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QComboBox *combo(const QString &name, bool editable)
-{
-    auto *c = new QComboBox;
-    c->setObjectName(name);
-    c->setEditable(editable);
-    if (editable)
-        c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-void setColour(QWidget *w, bool ok)
-{
-    w->setStyleSheet(ok ? QString() : QStringLiteral("background-color: yellow;"));
-}
-
-Kwota amountIn(const QLineEdit *e)
-{
-    const std::optional<Kwota> k = OdczytajKwote(e->text());
-    return k ? *k : Kwota();
-}
-
-// An amount typed into an amount field: none, or one from 0 to 2 147 483 647 zł.
-Kwota checkedAmount(const QLineEdit *e, const QString &what)
-{
-    if (e->text().trimmed().isEmpty())
-        return Kwota();
-    const std::optional<Kwota> k = OdczytajKwote(e->text());
-    if (!k)
-        StopWith(QStringLiteral("%1 nie jest liczbą!\n%2").arg(e->text(), what));
-    if (k->units() < 0 || *k > Kwota::fromZlote(2147483647))
-        StopWith(QStringLiteral("Nieprawidłowa kwota: %1\n%2 musi być liczbą od 0 do 2 147 483 647 zł.")
-                     .arg(e->text(), what));
-    return *k;
-}
-
-QLabel *note(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setWordWrap(true);
-    return l;
-}
-
 } // namespace
 
 TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget *parent) : TqorWizard(parent)
@@ -156,344 +72,6 @@ TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget *parent) : TqorWizard(parent)
         eNazwaDluznika->setCurrentIndex(int(m_payers.indexOf(user)));
     m_updating = false;
     setCurrentPage(0);
-}
-
-// ---------------------------------------------------------------- pages
-
-QWidget *TeNowyPrzelewPodatki::buildFormPage()
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *uklad = new QGroupBox(QStringLiteral("Rodzaj wydruku"));
-    auto *ul = new QVBoxLayout(uklad);
-    rbFormularzSkrocony = new QRadioButton(QStringLiteral("P2: wydruk na gotowym na formularzu skróconym"));
-    rbFormularz = new QRadioButton(QStringLiteral("P4: wydruk na gotowym formularzu pełnym"));
-    rbCzystaKartka = new QRadioButton(QStringLiteral("wydruk na czystej kartce formatu A4"));
-    rbFormularzSkrocony->setObjectName(QStringLiteral("rbFormularzSkrocony"));
-    rbFormularz->setObjectName(QStringLiteral("rbFormularz"));
-    rbCzystaKartka->setObjectName(QStringLiteral("rbCzystaKartka"));
-    rbFormularzSkrocony->setChecked(true);
-    ul->addWidget(rbFormularzSkrocony);
-    ul->addWidget(note(QStringLiteral("      dwie części, płatność w systemie Elixir")));
-    ul->addWidget(rbFormularz);
-    ul->addWidget(rbCzystaKartka);
-    ul->addWidget(note(QStringLiteral("      niezalecane: dwie kartki A4, potrzebna drukarka kolorowa")));
-    auto *g1 = new QButtonGroup(page);
-    g1->addButton(rbFormularzSkrocony);
-    g1->addButton(rbFormularz);
-    g1->addButton(rbCzystaKartka);
-
-    auto *tryb = new QGroupBox(QStringLiteral("Sposób zapłaty"));
-    auto *tl = new QVBoxLayout(tryb);
-    rbBezgotowkowy = new QRadioButton(QStringLiteral("przelew bezgotówkowy"));
-    rbGotowkowy = new QRadioButton(QStringLiteral("płatność gotówkowa"));
-    rbBezgotowkowy->setObjectName(QStringLiteral("rbBezgotowkowy"));
-    rbGotowkowy->setObjectName(QStringLiteral("rbGotowkowy"));
-    rbBezgotowkowy->setChecked(true);
-    auto *g2 = new QButtonGroup(page);
-    g2->addButton(rbBezgotowkowy);
-    g2->addButton(rbGotowkowy);
-    tl->addWidget(rbBezgotowkowy);
-    tl->addWidget(rbGotowkowy);
-    // Two information marks: the mark opens the explanation, the text beside it names it.
-    auto infoLine = [tl](const QString &text, const QString &information) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(new TQorInfoLabel(information));
-        row->addWidget(new QLabel(text), 1);
-        tl->addLayout(row);
-    };
-    infoLine(QStringLiteral("podatki firmy płać z rachunku firmowego"),
-             QStringLiteral("Podatki związane z działalnością gospodarczą trzeba płacić z rachunku firmowego, "
-                            "zgłoszonego w urzędzie skarbowym."));
-    infoLine(QStringLiteral("podatnik VAT nie może płacić VAT gotówką"),
-             QStringLiteral("Podatnik VAT nie może płacić podatku VAT gotówką: tylko przelewem ze swojego "
-                            "rachunku."));
-    // Pre-printed forms are ordered through the launcher's command, when the program has it.
-    auto *order = new TqorClickableLabel(QStringLiteral("<u>Zamów formularze przelewu</u>"));
-    order->setObjectName(QStringLiteral("lZamowFormularze"));
-    const LauncherHandler orderForms = LauncherCommandHandler(LauncherCommand::ZamowFormularze);
-    order->setEnabled(bool(orderForms));
-    order->setToolTip(orderForms ? QStringLiteral("Zamów gotowe formularze przelewu podatkowego.")
-                                 : QStringLiteral("Zamawianie formularzy nie jest dostępne w tej wersji programu."));
-    connect(order, &TqorClickableLabel::clicked, this, [orderForms] {
-        if (orderForms)
-            orderForms();
-    });
-    layout->addWidget(uklad);
-    layout->addWidget(tryb);
-    layout->addWidget(order);
-    layout->addStretch();
-    connect(rbBezgotowkowy, &QRadioButton::toggled, this, [this] { paymentModeChanged(); });
-    return page;
-}
-
-QWidget *TeNowyPrzelewPodatki::buildPayerPage()
-{
-    auto *page = new QWidget;
-    auto *form = new QGridLayout(page);
-    eNazwaDluznika = combo(QStringLiteral("eNazwaDluznika"), true);
-    eDluznikAdres = lineEdit(QStringLiteral("eDluznikAdres"));
-    eDluznikKod = lineEdit(QStringLiteral("eDluznikKod"), 10);
-    eDluznikMiasto = lineEdit(QStringLiteral("eDluznikMiasto"));
-    eDluznikKonto = lineEdit(QStringLiteral("eDluznikKonto"));
-    lbDluznikBank = new QLabel(QStringLiteral("(bank)"));
-    lbDluznikBank->setObjectName(QStringLiteral("lbDluznikBank"));
-    bDluznikZastosuj = new QPushButton(QStringLiteral("Dodaj do bazy"));
-    bDluznikZastosuj->setObjectName(QStringLiteral("bDluznikZastosuj"));
-    bEdycjaBazyDluznikow = new QPushButton(QStringLiteral("Edycja bazy..."));
-    bEdycjaBazyDluznikow->setObjectName(QStringLiteral("bEdycjaBazyDluznikow"));
-    bSzukajDluznika = new QPushButton(QStringLiteral("Szukaj..."));
-    bSzukajDluznika->setObjectName(QStringLiteral("bSzukajDluznika"));
-    eNIP = lineEdit(QStringLiteral("eNIP"), 20);
-    lbNazwaurzedu = new QLabel(QStringLiteral("nie rozpoznany NIP"));
-    lbNazwaurzedu->setObjectName(QStringLiteral("lbNazwaurzedu"));
-    lbNazwaurzedu->setWordWrap(true);
-    cbRodzajID = combo(QStringLiteral("cbRodzajID"), false);
-    for (const RodzajIdentyfikatora &r : RodzajeIdentyfikatorow())
-        cbRodzajID->addItem(r.wpis);
-    eID = lineEdit(QStringLiteral("eID"), 20);
-    pRodzajID = new TqorPodgladPola(1);
-    pID = new TqorPodgladPola(14);
-
-    int row = 0;
-    auto label = [&](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text);
-        l->setBuddy(buddy);
-        form->addWidget(l, row, 0);
-    };
-    label(QStringLiteral("&Dłużnik (płatnik):"), eNazwaDluznika);
-    form->addWidget(eNazwaDluznika, row, 1, 1, 2);
-    form->addWidget(bSzukajDluznika, row++, 3);
-    label(QStringLiteral("&Adres:"), eDluznikAdres);
-    form->addWidget(eDluznikAdres, row++, 1, 1, 3);
-    label(QStringLiteral("&Kod, miasto:"), eDluznikKod);
-    form->addWidget(eDluznikKod, row, 1);
-    form->addWidget(eDluznikMiasto, row++, 2, 1, 2);
-    eDluznikKod->setMaximumWidth(90);
-    label(QStringLiteral("&Rachunek:"), eDluznikKonto);
-    lbDluznikKonto = static_cast<QLabel *>(form->itemAtPosition(row, 0)->widget());
-    form->addWidget(eDluznikKonto, row++, 1, 1, 3);
-    form->addWidget(lbDluznikBank, row++, 1, 1, 3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(bDluznikZastosuj);
-    buttons->addWidget(bEdycjaBazyDluznikow);
-    buttons->addStretch();
-    form->addLayout(buttons, row++, 1, 1, 3);
-    label(QStringLiteral("&NIP:"), eNIP);
-    form->addWidget(eNIP, row, 1);
-    form->addWidget(lbNazwaurzedu, row++, 2, 1, 2);
-    eNIP->setMaximumWidth(170);
-    form->addWidget(new QLabel(QStringLiteral("Identyfikator zobowiązanego na wydruku:")), row++, 0, 1, 4);
-    label(QStringLiteral("&Identyfikator:"), cbRodzajID);
-    form->addWidget(cbRodzajID, row, 1);
-    form->addWidget(eID, row++, 2);
-    cbRodzajID->setMaximumWidth(170);
-    auto *previews = new QHBoxLayout;
-    previews->addWidget(pRodzajID);
-    previews->addWidget(pID);
-    previews->addStretch();
-    form->addLayout(previews, row++, 1, 1, 3);
-    form->setRowStretch(row, 1);
-    form->setColumnStretch(2, 1);
-
-    connect(eNazwaDluznika, &QComboBox::activated, this, [this] { run([this] { payerChosen(); }); });
-    connect(eNazwaDluznika, &QComboBox::editTextChanged, this, [this] { payerTextChanged(); });
-    connect(eDluznikKod, &QLineEdit::textEdited, this, [this] { postalCodeTyped(); });
-    connect(eDluznikKonto, &QLineEdit::textChanged, this, [this] { payerAccountChanged(); });
-    connect(bDluznikZastosuj, &QPushButton::clicked, this, [this] { run([this] { applyPayer(); }); });
-    connect(bEdycjaBazyDluznikow, &QPushButton::clicked, this, [this] { run([this] { editPayers(); }); });
-    connect(bSzukajDluznika, &QPushButton::clicked, this, [this] { run([this] { findPayer(); }); });
-    connect(eNIP, &QLineEdit::textChanged, this, [this] { nipChanged(Zrodlo::Nip); });
-    connect(cbRodzajID, &QComboBox::currentIndexChanged, this, [this] { nipChanged(Zrodlo::Rodzaj); });
-    connect(eID, &QLineEdit::textChanged, this, [this] { nipChanged(Zrodlo::Id); });
-    return page;
-}
-
-QWidget *TeNowyPrzelewPodatki::buildOfficePage()
-{
-    auto *page = new QWidget;
-    auto *form = new QGridLayout(page);
-    rbUrzadSkarbowy = new QRadioButton(QStringLiteral("płatność dla &urzędu skarbowego"));
-    rbUrzadSkarbowy->setObjectName(QStringLiteral("rbUrzadSkarbowy"));
-    rbUrzadSkarbowy->setChecked(true);
-    rbKontrahent = new QRadioButton(QStringLiteral("płatność dla jednego z &kontrahentów"));
-    rbKontrahent->setObjectName(QStringLiteral("rbKontrahent"));
-    auto *group = new QButtonGroup(page);
-    group->addButton(rbUrzadSkarbowy);
-    group->addButton(rbKontrahent);
-    cbUrzedy = combo(QStringLiteral("cbUrzedy"), false);
-    cbUrzedy->setAccessibleName(QStringLiteral("urząd skarbowy"));
-    lbUrzad = new QLabel;
-    lbUrzad->setObjectName(QStringLiteral("lbUrzad"));
-    lbUrzad->setTextFormat(Qt::RichText);
-    cbKonto = combo(QStringLiteral("cbKonto"), false);
-    for (const RodzajKonta &k : RodzajeKont())
-        cbKonto->addItem(k.wpis);
-    cbKonto->setCurrentIndex(kDomyslnyRodzajKonta);
-    cbKontrahenci = combo(QStringLiteral("cbKontrahenci"), false);
-    cbKontrahenci->setAccessibleName(QStringLiteral("kontrahent"));
-    lbKontrahent = new QLabel;
-    lbKontrahent->setObjectName(QStringLiteral("lbKontrahent"));
-    lbKonto = lineEdit(QStringLiteral("lbKonto"));
-    lbKonto->setText(QStringLiteral("Tak wyglądać będzie to pole na wydruku."));
-    lbRodzajRachunku = new QLabel;
-    lbRodzajRachunku->setObjectName(QStringLiteral("lbRodzajRachunku"));
-    lbRodzajRachunku->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    cbRachunekUrzedu = new QCheckBox(QStringLiteral("wpłać na rachunek &urzędu zamiast na mikrorachunek"));
-    cbRachunekUrzedu->setObjectName(QStringLiteral("cbRachunekUrzedu"));
-    lbBank = new QLabel;
-    lbBank->setObjectName(QStringLiteral("lbBank"));
-    bSzukajUrzedu = new QPushButton(QStringLiteral("Szukaj..."));
-    bSzukajUrzedu->setObjectName(QStringLiteral("bSzukajUrzedu"));
-    bSzukajKontrahenta = new QPushButton(QStringLiteral("Szukaj..."));
-    bSzukajKontrahenta->setObjectName(QStringLiteral("bSzukajKontrahenta"));
-    bUstawNaStale = new QPushButton(QStringLiteral("Ustaw ten urząd na stałe dla tego NIPu"));
-    bUstawNaStale->setObjectName(QStringLiteral("bUstawNaStale"));
-    bEdycjaUrzedow = new QPushButton(QStringLiteral("[ edycja danych ]"));
-    bEdycjaUrzedow->setObjectName(QStringLiteral("bEdycjaUrzedow"));
-    bEdycjaUrzedow->setFlat(true);
-    bEdycjaUrzedow->setToolTip(QStringLiteral("Edycja danych urzędów skarbowych"));
-
-    int row = 0;
-    form->addWidget(rbUrzadSkarbowy, row++, 0, 1, 3);
-    form->addWidget(cbUrzedy, row, 0, 1, 2);
-    form->addWidget(bSzukajUrzedu, row++, 2);
-    form->addWidget(lbUrzad, row++, 0, 1, 3);
-    auto *kontoLabel = new QLabel(QStringLiteral("Rodzaj &rachunku:"));
-    kontoLabel->setBuddy(cbKonto);
-    form->addWidget(kontoLabel, row, 0);
-    form->addWidget(cbKonto, row++, 1, 1, 2);
-    auto *officeButtons = new QHBoxLayout;
-    officeButtons->addWidget(bUstawNaStale);
-    officeButtons->addWidget(bEdycjaUrzedow);
-    officeButtons->addStretch();
-    form->addLayout(officeButtons, row++, 0, 1, 3);
-    form->addWidget(rbKontrahent, row++, 0, 1, 3);
-    form->addWidget(cbKontrahenci, row, 0, 1, 2);
-    form->addWidget(bSzukajKontrahenta, row++, 2);
-    form->addWidget(lbKontrahent, row++, 0, 1, 3);
-    auto *accountLabel = new QLabel(QStringLiteral("Rachunek &odbiorcy:"));
-    accountLabel->setBuddy(lbKonto);
-    form->addWidget(accountLabel, row, 0);
-    form->addWidget(lbKonto, row++, 1, 1, 2);
-    form->addWidget(lbRodzajRachunku, row, 1);
-    form->addWidget(lbBank, row++, 2);
-    form->addWidget(cbRachunekUrzedu, row++, 1, 1, 2);
-    form->setRowStretch(row, 1);
-    form->setColumnStretch(1, 1);
-
-    for (QComboBox *c : {cbUrzedy, cbKontrahenci, cbKonto})
-        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { recipientChanged(c); });
-    // Choosing in a picker chooses its kind of recipient too.
-    connect(cbUrzedy, &QComboBox::activated, this, [this] { rbUrzadSkarbowy->setChecked(true); });
-    connect(cbKontrahenci, &QComboBox::activated, this, [this] { rbKontrahent->setChecked(true); });
-    for (QRadioButton *r : {rbUrzadSkarbowy, rbKontrahent})
-        connect(r, &QRadioButton::toggled, this, [this, r](bool on) {
-            if (on)
-                recipientChanged(r);
-        });
-    connect(cbRachunekUrzedu, &QCheckBox::toggled, this, [this] { recipientChanged(cbRachunekUrzedu); });
-    connect(lbKonto, &QLineEdit::textChanged, this, [this] { accountChanged(); });
-    connect(bUstawNaStale, &QPushButton::clicked, this, [this] { run([this] { assignNip(); }); });
-    connect(bSzukajUrzedu, &QPushButton::clicked, this, [this] { run([this] { findOffice(); }); });
-    connect(bSzukajKontrahenta, &QPushButton::clicked, this, [this] { run([this] { findContractor(); }); });
-    connect(bEdycjaUrzedow, &QPushButton::clicked, this, [this] { run([this] { editOffices(); }); });
-    return page;
-}
-
-QWidget *TeNowyPrzelewPodatki::buildPaymentPage()
-{
-    auto *page = new QWidget;
-    auto *form = new QGridLayout(page);
-    cbFormularz = combo(QStringLiteral("cbFormularz"), true);
-    cbFormularz->addItems(SymboleFormularzy());
-    cbFormularz->setToolTip(QString::fromUtf16(kPodpowiedzSymbolu));
-    cbOkres = combo(QStringLiteral("cbOkres"), true);
-    cbRok = combo(QStringLiteral("cbRok"), true);
-    cbZobow = combo(QStringLiteral("cbZobow"), true);
-    cbZobow->addItem(QString());
-    cbZobow->addItems(ZobowiazaniaGotowe());
-    cbZobow->setToolTip(QString::fromUtf16(kPodpowiedzZobowiazania));
-    cbZobow->lineEdit()->setMaxLength(kDlugoscZobowiazania);
-    pFormularz = new TqorPodgladPola(kDlugoscSymbolu);
-    pOkres = new TqorPodgladPola(kDlugoscOkresu);
-    pZobow = new TqorPodgladPola(kDlugoscZobowiazania);
-    cbSzybkaPlatnosc = combo(QStringLiteral("cbSzybkaPlatnosc"), false);
-    ceKwotaZobow = lineEdit(QStringLiteral("ceKwotaZobow"));
-    deTermin = dateEdit(QStringLiteral("deTermin"), true);
-    cbOdsetki = new QCheckBox(QStringLiteral("dolicz odsetki za przeterminowaną płatność"));
-    cbOdsetki->setObjectName(QStringLiteral("cbOdsetki"));
-    cbOdsetki->setChecked(true);
-    cbStawkaOdsetek = combo(QStringLiteral("cbStawkaOdsetek"), false);
-    cbStawkaOdsetek->addItems({QStringLiteral("stawka podstawowa"), QStringLiteral("stawka obniżona (50%)"),
-                               QStringLiteral("stawka podwyższona (150%)")});
-    cbStawkaOdsetek->setToolTip(QStringLiteral(
-        "Obniżona i podwyższona stawka obowiązują tylko w warunkach, które określa Ordynacja podatkowa; "
-        "wybierz je tylko wtedy, gdy Cię dotyczą."));
-    lbMaleOdsetki = new QLabel;
-    lbMaleOdsetki->setObjectName(QStringLiteral("lbMaleOdsetki"));
-    lbMaleOdsetki->setVisible(false);
-    ceKwota = lineEdit(QStringLiteral("ceKwota"));
-    lbKwotaSlownie = new QLabel(QStringLiteral("-"));
-    lbKwotaSlownie->setObjectName(QStringLiteral("lbKwotaSlownie"));
-    lbKwotaSlownie->setWordWrap(true);
-    cbDrukujKwote = new QCheckBox(QStringLiteral("Drukuj kwotę..."));
-    cbDrukujKwote->setObjectName(QStringLiteral("cbDrukujKwote"));
-    cbDrukujKwote->setChecked(true);
-    cbDrukujDate = new QCheckBox(QStringLiteral("Drukuj datę na dokumencie..."));
-    cbDrukujDate->setObjectName(QStringLiteral("cbDrukujDate"));
-    cbDrukujDate->setChecked(true);
-    deData = dateEdit(QStringLiteral("deData"), false);
-    bUstawieniaWydruku = new QPushButton(QStringLiteral("Dodatkowe opcje wydruków..."));
-    bUstawieniaWydruku->setObjectName(QStringLiteral("bUstawieniaWydruku"));
-
-    int row = 0;
-    auto line = [&](const QString &text, QWidget *field, QWidget *extra = nullptr) {
-        auto *l = new QLabel(text);
-        l->setBuddy(field);
-        form->addWidget(l, row, 0);
-        form->addWidget(field, row, 1);
-        if (extra)
-            form->addWidget(extra, row, 2);
-        ++row;
-    };
-    line(QStringLiteral("&Symbol formularza:"), cbFormularz, pFormularz);
-    auto *okres = new QHBoxLayout;
-    okres->addWidget(cbOkres, 1);
-    okres->addWidget(cbRok);
-    auto *okresLabel = new QLabel(QStringLiteral("&Okres, rok:"));
-    okresLabel->setBuddy(cbOkres);
-    form->addWidget(okresLabel, row, 0);
-    form->addLayout(okres, row, 1);
-    form->addWidget(pOkres, row++, 2);
-    line(QStringLiteral("&Identyfikacja zobowiązania:"), cbZobow);
-    form->addWidget(pZobow, row++, 1, 1, 2);
-    line(QStringLiteral("Szybka &płatność:"), cbSzybkaPlatnosc);
-    line(QStringLiteral("Kwota &zobowiązania:"), ceKwotaZobow);
-    line(QStringLiteral("&Termin płatności:"), deTermin);
-    form->addWidget(cbOdsetki, row, 1);
-    form->addWidget(cbStawkaOdsetek, row++, 2);
-    form->addWidget(lbMaleOdsetki, row++, 1, 1, 2);
-    line(QStringLiteral("&Kwota:"), ceKwota, cbDrukujKwote);
-    form->addWidget(lbKwotaSlownie, row++, 1, 1, 2);
-    line(QStringLiteral("&Data zapłaty:"), deData, cbDrukujDate);
-    form->addWidget(bUstawieniaWydruku, row++, 1);
-    form->setRowStretch(row, 1);
-    form->setColumnStretch(1, 1);
-
-    for (QComboBox *c : {cbFormularz, cbOkres, cbRok, cbZobow})
-        connect(c, &QComboBox::editTextChanged, this, [this] { previewsChanged(); });
-    connect(cbFormularz, &QComboBox::editTextChanged, this, [this] { recipientChanged(cbFormularz); });
-    connect(cbSzybkaPlatnosc, &QComboBox::activated, this, [this] { run([this] { quickPaymentChosen(); }); });
-    connect(ceKwotaZobow, &QLineEdit::textChanged, this, [this] { recalculateInterest(); });
-    connect(deTermin, &QDateEdit::dateChanged, this, [this] { recalculateInterest(); });
-    connect(deData, &QDateEdit::dateChanged, this, [this] { recalculateInterest(); });
-    connect(cbOdsetki, &QCheckBox::toggled, this, [this] { recalculateInterest(); });
-    connect(cbStawkaOdsetek, &QComboBox::currentIndexChanged, this, [this] { recalculateInterest(); });
-    connect(ceKwota, &QLineEdit::textChanged, this, [this] { amountChanged(); });
-    connect(cbDrukujKwote, &QCheckBox::toggled, this, [this] { amountChanged(); });
-    connect(bUstawieniaWydruku, &QPushButton::clicked, this, [this] { run([this] { printSettings(); }); });
-    return page;
 }
 
 // ---------------------------------------------------------------- lists
@@ -544,12 +122,12 @@ void TeNowyPrzelewPodatki::fillContractors()
 
 Kwota TeNowyPrzelewPodatki::kwota() const
 {
-    return amountIn(ceKwota);
+    return KwotaZPola(ceKwota);
 }
 
 Kwota TeNowyPrzelewPodatki::kwotaZobowiazania() const
 {
-    return amountIn(ceKwotaZobow);
+    return KwotaZPola(ceKwotaZobow);
 }
 
 int TeNowyPrzelewPodatki::rodzaj() const
@@ -601,7 +179,7 @@ PrzelewPodatkowy TeNowyPrzelewPodatki::przelew() const
     p.rodzajId = LiteraRodzaju(cbRodzajID->currentText());
     p.identyfikator = pID->text();
     p.kwota = kwota();
-    p.data = dateOf(deData);
+    p.data = DataZPola(deData);
     p.drukujKwote = cbDrukujKwote->isChecked();
     p.drukujDate = cbDrukujDate->isChecked();
     p.gotowka = rbGotowkowy->isChecked();
@@ -837,7 +415,7 @@ void TeNowyPrzelewPodatki::nipChanged(Zrodlo zrodlo)
     const QList<RodzajIdentyfikatora> kinds = RodzajeIdentyfikatorow();
     const int k = std::clamp(cbRodzajID->currentIndex(), 0, int(kinds.size()) - 1);
     m_idPrzyjety = IdentyfikatorPrzyjety(kinds.at(k), eID->text());
-    setColour(eID, m_idPrzyjety);
+    KolorPola(eID, m_idPrzyjety);
     const QChar litera = LiteraRodzaju(cbRodzajID->currentText());
     pRodzajID->setText(QString(litera));
     pID->setText(IdentyfikatorNaDruk(litera, eID->text()).left(pID->cells()));
@@ -929,7 +507,7 @@ void TeNowyPrzelewPodatki::previewsChanged()
 void TeNowyPrzelewPodatki::amountChanged()
 {
     const std::optional<Kwota> k = OdczytajKwote(ceKwota->text());
-    setColour(ceKwota, ceKwota->text().trimmed().isEmpty() || (k && k->units() >= 0));
+    KolorPola(ceKwota, ceKwota->text().trimmed().isEmpty() || (k && k->units() >= 0));
     lbKwotaSlownie->setText(cbDrukujKwote->isChecked() ? KwotaSlownie(k ? *k : Kwota()) : QStringLiteral("-"));
 }
 
@@ -938,17 +516,17 @@ void TeNowyPrzelewPodatki::quickPaymentChosen()
     const int i = cbSzybkaPlatnosc->currentIndex();
     const int kod = i >= 0 && i < m_quickCodes.size() ? m_quickCodes.at(i) : 0;
     const WyborSzybkiejPlatnosci w =
-        WybierzSzybkaPlatnosc(kod, QorDateTime::today(), dateOf(deTermin), dateOf(deData));
+        WybierzSzybkaPlatnosc(kod, QorDateTime::today(), DataZPola(deTermin), DataZPola(deData));
     const bool was = m_updating;
     m_updating = true;
     if (w.wypelniony) {
-        setDateOf(deTermin, w.termin);
+        UstawDatePola(deTermin, w.termin);
         cbFormularz->setEditText(w.symbol);
         if (w.rodzajKonta >= 0)
             cbKonto->setCurrentIndex(w.rodzajKonta);
     }
     if (w.zmienDate)
-        setDateOf(deData, w.data);
+        UstawDatePola(deData, w.data);
     if (w.zmienOkres) {
         cbRok->setEditText(w.rok);
         cbOkres->setEditText(w.okres);
@@ -967,7 +545,7 @@ void TeNowyPrzelewPodatki::recalculateInterest()
                                    : cbStawkaOdsetek->currentIndex() == 2 ? StawkaPodatkowa::Podwyzszona
                                                                           : StawkaPodatkowa::Podstawowa;
     const PrzeliczoneOdsetki w =
-        PrzeliczOdsetki(kwotaZobowiazania(), dateOf(deTermin), dateOf(deData), cbOdsetki->isChecked(), stawka,
+        PrzeliczOdsetki(kwotaZobowiazania(), DataZPola(deTermin), DataZPola(deData), cbOdsetki->isChecked(), stawka,
                         cbZobow->currentText(), StawkiProgramu());
     cbZobow->setEditText(w.zobowiazanie);
     lbMaleOdsetki->setText(w.nota);
@@ -992,7 +570,7 @@ void TeNowyPrzelewPodatki::validatePage(int index)
         break;
     case 2: {
         const bool urzad = rbUrzadSkarbowy->isChecked();
-        SprawdzOdbiorce(urzad, urzad ? wybranyUrzad() != nullptr : wybranyKontrahent() != nullptr);
+        SprawdzOdbiorce(urzad ? wybranyUrzad() != nullptr : wybranyKontrahent() != nullptr);
         // An office whose account cannot be made stops here with the reason, never with an
         // incomplete number on the slip.
         if (lbKonto->text().trimmed().isEmpty() && urzad)
@@ -1000,8 +578,8 @@ void TeNowyPrzelewPodatki::validatePage(int index)
         break;
     }
     case 3:
-        checkedAmount(ceKwotaZobow, QStringLiteral("Kwota zobowiązania"));
-        checkedAmount(ceKwota, QStringLiteral("Kwota przelewu"));
+        SprawdzonaKwotaZPola(ceKwotaZobow, QStringLiteral("Kwota zobowiązania"));
+        SprawdzonaKwotaZPola(ceKwota, QStringLiteral("Kwota przelewu"));
         SprawdzPrzelew(cbFormularz->currentText(), cbOkres->currentText(), cbRok->currentText());
         break;
     default:

@@ -119,16 +119,25 @@ PaperSetup oriented(PaperSetup paper, bool landscape)
 
 std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutput(const QString &title, bool keepChoice)
 {
+    return chooseOutputFor(OutputRequest{title, keepChoice, DpDialog::DialogDrukarki});
+}
+
+std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutputFor(const OutputRequest &request)
+{
     // A layout that needs one orientation (a pre-printed form) gets it whatever was chosen.
     const auto wanted = [](bool chosen) {
         return dpOrientacja == DpOrientacja::Dowolna ? chosen : dpOrientacja == DpOrientacja::Pozioma;
     };
-    if (keepChoice && !m_lastPrinter.isEmpty()) {
+    // The reduced dialog fixes the copies: its documents are printed once, and the copies
+    // chosen in the whole dialog stay for the documents that offer them.
+    const bool reduced = request.dialog == DpDialog::DialogDrukarkiProsty;
+    if (request.keepChoice && !m_lastPrinter.isEmpty()) {
         if (m_lastPrinter == TeQorPrinterDialog::pdfEntry())
             return std::make_unique<PdfPrintTarget>(m_lastPdf, oriented(PaperSetup(), wanted(m_lastLandscape)));
-        return std::make_unique<PrinterPrintTarget>(m_lastPrinter, m_lastCopies, wanted(m_lastLandscape));
+        return std::make_unique<PrinterPrintTarget>(m_lastPrinter, reduced ? 1 : m_lastCopies,
+                                                    wanted(m_lastLandscape));
     }
-    TeQorPrinterDialog dialog(title, m_lastPrinter, false, QApplication::activeWindow());
+    TeQorPrinterDialog dialog(request.title, m_lastPrinter, reduced, QApplication::activeWindow());
     dialog.activateWindow();
     if (dialog.exec() != QDialog::Accepted || dialog.choice() == TeQorPrinterDialog::Cancelled)
         return nullptr;
@@ -136,9 +145,13 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutput(const QString &t
     const bool landscape = wanted(dialog.landscape());
     if (dialog.choice() == TeQorPrinterDialog::Preview)
         return std::make_unique<PreviewPrintTarget>(oriented(PaperOfPrinter(printer), landscape));
-    m_lastCopies = dialog.copies();
-    m_lastLandscape = dialog.landscape();
+    const int copies = reduced ? 1 : dialog.copies();
+    if (!reduced) {
+        m_lastCopies = copies;
+        m_lastLandscape = dialog.landscape();
+    }
     if (printer.isEmpty()) {
+        const QString &title = request.title;
         const QString start = m_lastPdf.isEmpty()
                                   ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                         .filePath((title.isEmpty() ? QStringLiteral("Wydruk") : title) + ".pdf")
@@ -152,7 +165,7 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutput(const QString &t
         return std::make_unique<PdfPrintTarget>(path, oriented(PaperSetup(), landscape));
     }
     m_lastPrinter = printer;
-    return std::make_unique<PrinterPrintTarget>(printer, m_lastCopies, landscape);
+    return std::make_unique<PrinterPrintTarget>(printer, copies, landscape);
 }
 
 bool DesktopPrintFrontend::showPreview(PreviewPrintTarget &pages)

@@ -40,11 +40,13 @@ private:
 PaperSetup PaperOfPrinter(const QString &printerName);
 
 // The desktop front end: asks with the printer dialog TeQorPrinterDialog (a PDF file name
-// through the save dialog) and shows the preview in TeDPrinter.
+// through the save dialog), in its reduced form when the job asks for it, and shows the
+// preview in TeDPrinter.
 class DesktopPrintFrontend : public PrintFrontend
 {
 public:
     std::unique_ptr<PrintTarget> chooseOutput(const QString &title, bool keepChoice) override;
+    std::unique_ptr<PrintTarget> chooseOutputFor(const OutputRequest &request) override;
     bool showPreview(PreviewPrintTarget &pages) override;
 
 private:

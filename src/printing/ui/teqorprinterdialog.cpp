@@ -39,10 +39,10 @@ TeQorPrinterDialog::TeQorPrinterDialog(const QString &title, const QString &last
 {
     setWindowTitle(QStringLiteral("Drukowanie"));
     auto *form = new QFormLayout;
-    auto *name = new QLabel(title.isEmpty() ? QStringLiteral("Wydruk z programu") : title);
-    name->setAutoFillBackground(true);
-    name->setStyleSheet(QStringLiteral("background: white; padding: 2px;"));
-    form->addRow(QStringLiteral("nazwa wydruku:"), name);
+    m_title = new QLabel(title.isEmpty() ? QStringLiteral("Wydruk z programu") : title);
+    m_title->setAutoFillBackground(true);
+    m_title->setStyleSheet(QStringLiteral("background: white; padding: 2px;"));
+    form->addRow(QStringLiteral("nazwa wydruku:"), m_title);
 
     m_printers = new QComboBox;
     m_printers->addItems(QPrinterInfo::availablePrinterNames());
@@ -110,6 +110,11 @@ TeQorPrinterDialog::TeQorPrinterDialog(const QString &title, const QString &last
         m_landscape->hide();
     }
     printerChanged();
+}
+
+QString TeQorPrinterDialog::documentTitle() const
+{
+    return m_title->text();
 }
 
 QString TeQorPrinterDialog::printerName() const

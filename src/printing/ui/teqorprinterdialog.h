@@ -11,7 +11,8 @@ class QSpinBox;
 // The program's printer dialog "Drukowanie": the document's title, the printer (or a PDF
 // file), the paper and colour of the chosen printer, the number of copies, the orientation,
 // the system's printer options and the print settings; "&Wydrukuj", "&Podgląd..." and
-// "&Anuluj". The reduced form (for the report forms) fixes the printer and the copies.
+// "&Anuluj". The reduced form (for the report-based slips) fixes the printer and the copies
+// and offers neither the system's printer options nor the orientation.
 class TeQorPrinterDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
                        QWidget *parent = nullptr);
 
     Choice choice() const { return m_choice; }
+    // The title shown under "nazwa wydruku:".
+    QString documentTitle() const;
     // The chosen printer's name; empty for a PDF file.
     QString printerName() const;
     int copies() const;
@@ -40,6 +43,7 @@ private:
     void printerOptions();
     void printSettings();
 
+    QLabel *m_title;
     QComboBox *m_printers;
     QLabel *m_info;
     QSpinBox *m_copies;

@@ -1,4 +1,4 @@
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,9 +38,10 @@ PdfText ReadPdfText(const QString &pdfPath)
         return out;
     }
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    // A word that starts on the paper's very edge can have a coordinate of -0.0001.
     static const QRegularExpression re(
-        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" "
+                       "xMax=\"(-?[\\d.]+)\" yMax=\"(-?[\\d.]+)\">([^<]*)</word>"));
     auto it = re.globalMatch(html);
     while (it.hasNext()) {
         const auto m = it.next();

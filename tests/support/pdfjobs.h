@@ -1,6 +1,6 @@
 #pragma once
 #include "printing/dprinter.h"
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 #include "support/testprofile.h"
 
 #include <QFile>

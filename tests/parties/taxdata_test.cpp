@@ -1,0 +1,132 @@
+// "Dane skarbowe... >": the window's messages, and that its result stays with the party
+// through the editor, the data file and a copy.
+#include "app/qorerror.h"
+#include "parties/taxdata.h"
+#include "parties/ui/teedycjadanych.h"
+#include "parties/ui/teedycjadanychskarbowych.h"
+#include "partyfixture.h"
+#include "support/modal.h"
+#include "support/typing.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class TaxDataTest : public PartyDatabases {};
+
+QPushButton *buttonOf(QWidget *w, const QString &text)
+{
+    for (auto *b : w->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void typeInto(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    TypeText(w, text);
+}
+
+} // namespace
+
+TEST_F(TaxDataTest, WindowAsksWithoutImportantDataAndSaysWhenNothingChanged)
+{
+    TeEdycjaDanychSkarbowych window{DaneSkarbowe()};
+    window.show();
+    window.grab().save(QDir::temp().filePath("teedycjadanychskarbowych.png"));
+    EXPECT_TRUE(window.findChild<QRadioButton *>() != nullptr);
+    EXPECT_FALSE(window.naturalPerson()->isChecked()); // "nie będący osobą fizyczną" by default
+    EXPECT_EQ(window.field("Kraj:")->text(), "Polska");
+    EXPECT_EQ(window.combo("Województwo:")->count(), 16);
+    EXPECT_GT(window.combo("Powiat:")->findText("Zielona Góra"), -1);
+
+    // Enter moves from field to field.
+    QLineEdit *imie = window.field("Imię:");
+    typeInto(imie, "Jan");
+    QTest::keyClick(imie, Qt::Key_Return);
+    EXPECT_FALSE(imie->hasFocus());
+
+    {
+        ScriptedMessages script;
+        script.expect("Nie wprowadziłeś żadnych z ważnych danych. Czy na pewno chcesz kontynuować?", MessageResult::Cancel);
+        QTest::mouseClick(buttonOf(&window, "Zastosuj i zamknij"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(window.isVisible());
+    typeInto(window.field("Data urodzenia:"), "1970-02-30");
+    window.field("Miejscowość:")->setText("Radom");
+    {
+        ScriptedMessages script;
+        script.expect("Wpisz poprawną datę urodzenia!");
+        QTest::mouseClick(buttonOf(&window, "Zastosuj i zamknij"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(window.isVisible());
+    {
+        ScriptedMessages script;
+        script.expect("Nic nie zostało zmienione.");
+        QTest::keyClick(&window, Qt::Key_Escape);
+    }
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+
+    // Without a block there is nothing to edit: the internal error.
+    try {
+        EditTaxData(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const QorError &e) {
+        EXPECT_EQ(e.text(), "%Błąd wewnętrzny AFK41: Brak elementu.");
+    }
+}
+
+TEST_F(TaxDataTest, EditedDataStayWithThePartyInItsFileAndInACopy)
+{
+    tQorItem *party = add(contractors, "K", "Kowalski", "Radom");
+    TeEdycjaDanych editor(party, party->Party, false);
+    editor.show();
+    WhenModalOpens([](QWidget *w) {
+        auto *window = qobject_cast<TeEdycjaDanychSkarbowych *>(w);
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->naturalPerson(), Qt::LeftButton);
+        typeInto(window->field("Nazwisko:"), "Kowalski");
+        typeInto(window->field("Data urodzenia:"), "1970-05-31");
+        window->combo("Województwo:")->setCurrentText("mazowieckie");
+        typeInto(window->field("Nr lokalu:"), "7|8");
+        typeInto(window->field("Miejscowość:"), "Radom");
+        QTest::mouseClick(buttonOf(window, "Zastosuj i zamknij"), Qt::LeftButton);
+    });
+    QTest::mouseClick(buttonOf(&editor, "Dane skarbowe... >"), Qt::LeftButton);
+    EXPECT_TRUE(party->TaxBlock.isEmpty()); // nothing written before the editor's apply
+    QTest::mouseClick(buttonOf(&editor, "Zastosuj i zamknij"), Qt::LeftButton);
+    editor.applyTo(*party);
+
+    DaneSkarbowe expected;
+    expected.osobaFizyczna = true;
+    expected.nazwisko = "Kowalski";
+    expected.dataUrodzenia = "1970-05-31";
+    expected.wojewodztwo = "mazowieckie";
+    expected.nrLokalu = "7|8";
+    expected.miejscowosc = "Radom";
+    EXPECT_EQ(DaneSkarboweZBloku(party->TaxBlock), expected);
+
+    // Written with the party (in the block's form with this program's mark) and read back.
+    ASSERT_TRUE(contractors->Save());
+    EXPECT_TRUE(contractors->ToBytes().contains(tQorItem::ownTaxBlockMark()
+                                                + QByteArray(tQorItem::kTaxBlockTail - 15, '\0') + '\x01'));
+    tQorGenericLIst reread;
+    ASSERT_TRUE(reread.LoadFromFile(contractors->FileName));
+    auto *back = reread.ItemAt<tQorItem>(0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->HasTaxBlock);
+    EXPECT_EQ(back->TaxBlock.texts.size(), tQorItem::kLegacyTaxTexts);
+    EXPECT_EQ(DaneSkarboweZBloku(back->TaxBlock), expected);
+
+    tQorItem copy;
+    copy.CopyFrom(back);
+    EXPECT_EQ(DaneSkarboweZBloku(copy.TaxBlock), expected);
+    EXPECT_TRUE(copy.SameAs(back));
+    copy.TaxBlock = BlokDanychSkarbowych(DaneSkarbowe());
+    EXPECT_FALSE(copy.SameAs(back)); // different tax data: not a clone
+}
