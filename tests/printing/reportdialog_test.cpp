@@ -1,7 +1,7 @@
 #include "app/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/paymentorder.h"
-#include "printing/pdfreadback.h"
+#include "support/pdfreadback.h"
 #include "printing/slipreadback.h"
 #include "printing/taxslips.h"
 #include "printing/teqr.h"
