@@ -224,8 +224,15 @@ QString OpisUrzedu(const TUrzadSkarbowy *urzad)
     if (!urzad)
         return QString();
     const auto e = [](const QString &s) { return s.toHtmlEscaped(); };
-    return QStringLiteral("<b>%1</b><br>%2, %3 %4<br>%5")
-        .arg(e(urzad->Nazwa), e(urzad->Adres), e(urzad->Kod), e(urzad->Miasto), e(urzad->Konto));
+    // Most shipped offices have no street yet: the address line leaves out what is empty
+    // rather than starting with a stray ", ".
+    QStringList adres;
+    if (!urzad->Adres.trimmed().isEmpty())
+        adres << urzad->Adres.trimmed();
+    const QString miasto = (urzad->Kod.trimmed() + QLatin1Char(' ') + urzad->Miasto.trimmed()).trimmed();
+    if (!miasto.isEmpty())
+        adres << miasto;
+    return QStringLiteral("<b>%1</b><br>%2<br>%3").arg(e(urzad->Nazwa), e(adres.join(QStringLiteral(", "))), e(urzad->Konto));
 }
 
 void WypelnijListeUrzedow(QList<WierszUrzedu> &lista, bool krotko)

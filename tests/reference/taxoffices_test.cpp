@@ -246,6 +246,9 @@ TEST_F(TaxOfficesTest, RecipientBlockPickerLinesAndDescription)
     EXPECT_EQ(lines[0].tekst, QStringLiteral("<b>URZĄD SKARBOWY W PIASECZNIE</b><br>ul. Czajewicza 6 &amp; 8, 05-500 "
                                              "Piaseczno<br>10101140-6666-"));
     EXPECT_EQ(lines[1].tekst, OpisUrzedu(ListaUrzedow()->ItemAt<TUrzadSkarbowy>(1)));
+    // An office without its street or code (as most shipped ones are) has no stray ", ".
+    EXPECT_TRUE(lines[1].tekst.startsWith(QStringLiteral("<b>URZĄD SKARBOWY W GÓRZE</b><br>Góra<br>")))
+        << lines[1].tekst.toStdString();
 }
 
 TEST_F(TaxOfficesTest, AssigningANipAsksAndWritesTheExceptionFile)
