@@ -292,4 +292,5 @@ TEST_F(BulkTaxTest, CancellingThePickerOpensNothing)
     });
     LauncherCommandHandler(LauncherCommand::HurtowePrzelewy)();
     EXPECT_TRUE(pickerShown);
+    QCoreApplication::processEvents(); // the check above must not outlive this test
 }
