@@ -219,20 +219,24 @@ TDane UrzadJakoDane(const TUrzadSkarbowy *urzad)
 
 // ---- pickers and descriptions
 
+QString LiniaAdresuUrzedu(const QString &adres, const QString &kod, const QString &miasto)
+{
+    QStringList czesci;
+    if (!adres.trimmed().isEmpty())
+        czesci << adres.trimmed();
+    const QString kodMiasto = (kod.trimmed() + QLatin1Char(' ') + miasto.trimmed()).trimmed();
+    if (!kodMiasto.isEmpty())
+        czesci << kodMiasto;
+    return czesci.join(QStringLiteral(", "));
+}
+
 QString OpisUrzedu(const TUrzadSkarbowy *urzad)
 {
     if (!urzad)
         return QString();
     const auto e = [](const QString &s) { return s.toHtmlEscaped(); };
-    // Most shipped offices have no street yet: the address line leaves out what is empty
-    // rather than starting with a stray ", ".
-    QStringList adres;
-    if (!urzad->Adres.trimmed().isEmpty())
-        adres << urzad->Adres.trimmed();
-    const QString miasto = (urzad->Kod.trimmed() + QLatin1Char(' ') + urzad->Miasto.trimmed()).trimmed();
-    if (!miasto.isEmpty())
-        adres << miasto;
-    return QStringLiteral("<b>%1</b><br>%2<br>%3").arg(e(urzad->Nazwa), e(adres.join(QStringLiteral(", "))), e(urzad->Konto));
+    return QStringLiteral("<b>%1</b><br>%2<br>%3")
+        .arg(e(urzad->Nazwa), e(LiniaAdresuUrzedu(urzad->Adres, urzad->Kod, urzad->Miasto)), e(urzad->Konto));
 }
 
 void WypelnijListeUrzedow(QList<WierszUrzedu> &lista, bool krotko)
