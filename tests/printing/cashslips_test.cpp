@@ -116,7 +116,8 @@ TEST(DowodKasowy, CopiesWithTheirLabelsNumbersAndAmount)
         const PdfWord *wplata = pdf.find("Wpłata", 1), *wyplata = pdf.find("Wypłata", 1);
         ASSERT_TRUE(wplata && wyplata) << c.what;
         const PdfWord *amount = pdf.find("zł", 1);
-        for (const PdfWord &w : pdf.onPage(1))
+        const QList<PdfWord> page = pdf.onPage(1);
+        for (const PdfWord &w : page)
             if (w.text.endsWith("234,50") && w.top > wplata->top) {
                 amount = &w;
                 break;

@@ -331,8 +331,9 @@ TEST(AlternatywnyZus, FieldsInTheirCellsForCashAndTransfer)
             cells(1, "202602", 37, 71, 68, 6);
             cells(1, "01", 72, 71, 82, 2);
             // The cross over the letter that does not apply.
+            const QList<PdfWord> nearCross = wPolu(pdf, 1, l + 60, top + 26, l + 73, 9);
             const PdfWord *cross = nullptr;
-            for (const PdfWord &w : wPolu(pdf, 1, l + 60, top + 26, l + 73, 9))
+            for (const PdfWord &w : nearCross)
                 if (w.text == QStringLiteral("\u00d7"))
                     cross = &w;
             ASSERT_NE(cross, nullptr) << what;
