@@ -216,6 +216,15 @@ void UstawCzescWP(ReportBand &band, const CzescWP &czesc, const QString &data)
     });
 }
 
+bool DrukujCzesciWP(Report &report, const QString &data)
+{
+    const QList<CzescWP> czesci = CzesciWP(dpOptions().Elixir);
+    return report.print(int(czesci.size()), [&](int band) {
+        UstawCzescWP(report.band, czesci.at(band), data);
+        KolorujWzorWP(report.band, false, false);
+    });
+}
+
 void KolorujWzorWP(ReportBand &band, bool pn, bool bialeTlo)
 {
     const PrintOptions &o = dpOptions();
@@ -282,6 +291,18 @@ void KontoWPolach(const ReportBand &band, const char *lk, const char *bank, cons
     TqorQRPoleNaWplacie *pole = band.find<TqorQRPoleNaWplacie>(QString::fromLatin1(konto));
     pole->setTekst(k.dzieli ? k.konto : k.jakWpisane);
     pole->setZwyczajne(!k.dzieli || k.konto.size() > 17);
+}
+
+void KontaLubSlownieWP(const ReportBand &band, const QString &kontoOdbiorcy, const QString &kontoPlatnika,
+                       const QString &slownie)
+{
+    KontoWPolach(band, "przOdbiorcaLk", "przOdbiorcaBank", "przOdbiorcaKonto", kontoOdbiorcy);
+    PokazPola(band, {"przSlownie"}, dpCashPayment);
+    PokazPola(band, {"przKontoLK", "przKontoBank", "przKontoKonto"}, !dpCashPayment);
+    if (dpCashPayment)
+        UstawPole(band, "przSlownie", slownie);
+    else
+        KontoWPolach(band, "przKontoLK", "przKontoBank", "przKontoKonto", kontoPlatnika);
 }
 
 std::pair<QString, QString> NazwaIAdresWDwochWierszach(const QString &nazwa, const QString &adres, bool dwieLinie,

@@ -90,6 +90,9 @@ QList<CzescWP> CzesciWP(bool elixir);
 // (cash payment) with the option DrukujX, markers with DrukujZnaczniki, the date text and
 // the Elixir-only caption.
 void UstawCzescWP(ReportBand &band, const CzescWP &czesc, const QString &data);
+// Prints the report as the four-part slip (two parts with the option Elixir): each band set
+// for its part with the date text, in the colours of the print options. True when printed.
+bool DrukujCzesciWP(Report &report, const QString &data);
 
 // The colours and fonts of the print options on every item of the band (the WP forms).
 // With `pn` the data labels of the short confirmation keep their colour too, and with
@@ -107,6 +110,11 @@ void PokazPola(const ReportBand &band, std::initializer_list<const char *> nazwy
 // written as one string when it is longer than its 17 cells. A number that does not split is
 // written as typed across the account field.
 void KontoWPolach(const ReportBand &band, const char *lk, const char *bank, const char *konto, const QString &numer);
+// The accounts of the four-part slip: the recipient's in its row ("przOdbiorca…"), and below
+// it the payer's for a transfer ("przKonto…") or, for a cash payment (`dpCashPayment`), the
+// amount in words in "przSlownie" in its place.
+void KontaLubSlownieWP(const ReportBand &band, const QString &kontoOdbiorcy, const QString &kontoPlatnika,
+                       const QString &slownie);
 
 // A name and an address line on the two name rows of a slip: each in its own row when both
 // are shorter than 50 characters, otherwise "name, address" cut into two rows of 50 (hard,

@@ -220,21 +220,11 @@ bool DrukujTeQr(const TDane &platnik, const TDane &odbiorca, const QString &kwot
     zbudujTeQr(r);
     const ReportBand &b = r.band;
     nazwaIAdres(b, "przNazwaOdbiorcy", "przNazwaOdbiorcy2", odbiorca, QStringLiteral("ODBIORCA"), false);
-    KontoWPolach(b, "przOdbiorcaLk", "przOdbiorcaBank", "przOdbiorcaKonto", odbiorca.Konto);
-    PokazPola(b, {"przSlownie"}, dpCashPayment);
-    PokazPola(b, {"przKontoLK", "przKontoBank", "przKontoKonto"}, !dpCashPayment);
-    if (dpCashPayment)
-        UstawPole(b, "przSlownie", slownie);
-    else
-        KontoWPolach(b, "przKontoLK", "przKontoBank", "przKontoKonto", platnik.Konto);
+    KontaLubSlownieWP(b, odbiorca.Konto, platnik.Konto, slownie);
     nazwaIAdres(b, "przNazwaZleceniodawcy", "przNazwaZleceniodawcy2", platnik, QStringLiteral("ZLECENIODAWCA"), false);
     UstawPole(b, "przKwota", kwota);
     tytul(b, tytulem);
-    const QList<CzescWP> czesci = CzesciWP(dpOptions().Elixir);
-    return r.print(int(czesci.size()), [&](int band) {
-        UstawCzescWP(r.band, czesci.at(band), data);
-        KolorujWzorWP(r.band, false, false);
-    });
+    return DrukujCzesciWP(r, data);
 }
 
 bool DrukujTeQrPN(const TDane &platnik, const TDane &odbiorca, const QString &kwota, const QString &tytulem,

@@ -76,14 +76,10 @@ bool DrukujTeQrPodatki(const PlatnoscPodatku &p)
     zbudujTeQrPodatki(r);
     UstawPole(r.band, "przNazwaUrzedu", p.odbiorca.Nazwa.trimmed().left(50));
     UstawPole(r.band, "przAdresUrzedu", LiniaAdresu(p.odbiorca).left(50));
-    KontoWPolach(r.band, "przOdbiorcaLk", "przOdbiorcaBank", "przOdbiorcaKonto", p.odbiorca.Konto);
-    PokazPola(r.band, {"przSlownie"}, dpCashPayment);
-    PokazPola(r.band, {"przKontoLK", "przKontoBank", "przKontoKonto"}, !dpCashPayment);
-    if (dpCashPayment)
-        UstawPole(r.band, "przSlownie",
-              p.drukujKwote ? KwotaCyframiSlownie(p.kwota, dpOptions().PrzelewSlownieBezGroszy) : QString());
-    else
-        KontoWPolach(r.band, "przKontoLK", "przKontoBank", "przKontoKonto", p.platnik.Konto);
+    // The amount in words is written only on a cash payment.
+    const bool slownie = dpCashPayment && p.drukujKwote;
+    KontaLubSlownieWP(r.band, p.odbiorca.Konto, p.platnik.Konto,
+                      slownie ? KwotaCyframiSlownie(p.kwota, dpOptions().PrzelewSlownieBezGroszy) : QString());
     bool cut = false;
     const auto [first, second] = NazwaIAdresWDwochWierszach(p.platnik.Nazwa, LiniaAdresu(p.platnik), true, &cut);
     if (cut)
@@ -96,11 +92,5 @@ bool DrukujTeQrPodatki(const PlatnoscPodatku &p)
     UstawPole(r.band, "przOkres", p.okres);
     UstawPole(r.band, "przFormularz", p.symbol);
     UstawPole(r.band, "przZobowiazanie", p.zobowiazanie);
-
-    const QList<CzescWP> czesci = CzesciWP(dpOptions().Elixir);
-    const QString data = TekstDatyPrzelewu(p.data, p.drukujDate);
-    return r.print(int(czesci.size()), [&](int band) {
-        UstawCzescWP(r.band, czesci.at(band), data);
-        KolorujWzorWP(r.band, false, false);
-    });
+    return DrukujCzesciWP(r, TekstDatyPrzelewu(p.data, p.drukujDate));
 }

@@ -5,6 +5,7 @@
 #include "partyfixture.h"
 #include "support/modal.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,14 +16,6 @@
 namespace {
 
 class PartyWindowsTest : public PartyDatabases {};
-
-QPushButton *buttonOf(QWidget *w, const QString &text)
-{
-    for (auto *b : w->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 bool isYellow(QLineEdit *e)
 {
@@ -75,7 +68,7 @@ TEST_F(PartyWindowsTest, EditorChecksIdentifiersAsTheyAreTypedAndWritesBackOnlyO
     EXPECT_TRUE(window.bankHint()->text().startsWith("»"));
 
     EXPECT_EQ(item.Party.Nazwa, "Stara"); // nothing written yet
-    QTest::mouseClick(buttonOf(&window, "Zastosuj i zamknij"), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&window, "Zastosuj i zamknij"), Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     window.applyTo(item);
     EXPECT_EQ(item.Party.Nazwa, "Zakład Ślusarski");
@@ -92,12 +85,12 @@ TEST_F(PartyWindowsTest, EditorAsksBeforeApplyingWithoutNameOrAddress)
     {
         ScriptedMessages script;
         script.expect("Nie wprowadziłeś żadnych z ważnych danych", MessageResult::Cancel);
-        QTest::mouseClick(buttonOf(&window, "Zastosuj i zamknij"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(&window, "Zastosuj i zamknij"), Qt::LeftButton);
     }
     EXPECT_TRUE(window.isVisible());
     window.field(&TDane::Bank)->setText("» nie rozpoznany bank");
     window.field(&TDane::Miasto)->setText("Radom");
-    QTest::mouseClick(buttonOf(&window, "Zastosuj i zamknij"), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&window, "Zastosuj i zamknij"), Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.party().Bank, ""); // a directory marker is never stored
 }

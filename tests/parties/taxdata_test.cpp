@@ -7,6 +7,7 @@
 #include "partyfixture.h"
 #include "support/modal.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,14 +18,6 @@
 namespace {
 
 class TaxDataTest : public PartyDatabases {};
-
-QPushButton *buttonOf(QWidget *w, const QString &text)
-{
-    for (auto *b : w->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 void typeInto(QWidget *w, const QString &text)
 {
@@ -54,7 +47,7 @@ TEST_F(TaxDataTest, WindowAsksWithoutImportantDataAndSaysWhenNothingChanged)
     {
         ScriptedMessages script;
         script.expect("Nie wprowadziłeś żadnych z ważnych danych. Czy na pewno chcesz kontynuować?", MessageResult::Cancel);
-        QTest::mouseClick(buttonOf(&window, "Zastosuj i zamknij"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(&window, "Zastosuj i zamknij"), Qt::LeftButton);
     }
     EXPECT_TRUE(window.isVisible());
     typeInto(window.field("Data urodzenia:"), "1970-02-30");
@@ -62,7 +55,7 @@ TEST_F(TaxDataTest, WindowAsksWithoutImportantDataAndSaysWhenNothingChanged)
     {
         ScriptedMessages script;
         script.expect("Wpisz poprawną datę urodzenia!");
-        QTest::mouseClick(buttonOf(&window, "Zastosuj i zamknij"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(&window, "Zastosuj i zamknij"), Qt::LeftButton);
     }
     EXPECT_TRUE(window.isVisible());
     {
@@ -95,11 +88,11 @@ TEST_F(TaxDataTest, EditedDataStayWithThePartyInItsFileAndInACopy)
         window->combo("Województwo:")->setCurrentText("mazowieckie");
         typeInto(window->field("Nr lokalu:"), "7|8");
         typeInto(window->field("Miejscowość:"), "Radom");
-        QTest::mouseClick(buttonOf(window, "Zastosuj i zamknij"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(window, "Zastosuj i zamknij"), Qt::LeftButton);
     });
-    QTest::mouseClick(buttonOf(&editor, "Dane skarbowe... >"), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&editor, "Dane skarbowe... >"), Qt::LeftButton);
     EXPECT_TRUE(party->TaxBlock.isEmpty()); // nothing written before the editor's apply
-    QTest::mouseClick(buttonOf(&editor, "Zastosuj i zamknij"), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&editor, "Zastosuj i zamknij"), Qt::LeftButton);
     editor.applyTo(*party);
 
     DaneSkarbowe expected;

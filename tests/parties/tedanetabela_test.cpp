@@ -9,6 +9,7 @@
 #include "rules/cp1250.h"
 #include "support/modal.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QFile>
 #include <QAction>
@@ -59,14 +60,6 @@ void typeInCell(QTableWidget *grid, int row, int column, const QString &text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
-QPushButton *buttonOf(QWidget *w, const QString &text)
-{
-    for (auto *b : w->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(PartyTableWindowTest, EditedCellsAndNewRowsReachTheListOnlyOnOk)
@@ -81,7 +74,7 @@ TEST_F(PartyTableWindowTest, EditedCellsAndNewRowsReachTheListOnlyOnOk)
         EXPECT_EQ(window.grid()->columnCount(), 21);
         typeInCell(window.grid(), 0, 1, "Alfa Nowa");
         EXPECT_EQ(window.grid()->currentColumn(), 2); // Enter moved on
-        QTest::mouseClick(buttonOf(&window, "Anuluj"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(&window, "Anuluj"), Qt::LeftButton);
     }
     EXPECT_EQ(alfa->Party.Nazwa, "Alfa");
 
@@ -93,7 +86,7 @@ TEST_F(PartyTableWindowTest, EditedCellsAndNewRowsReachTheListOnlyOnOk)
     typeInCell(window.grid(), 2, 6, "Łódź");
     typeInCell(window.grid(), 3, 0, "D");           // a new row emptied again adds nothing
     typeInCell(window.grid(), 3, 0, "");
-    QTest::mouseClick(buttonOf(&window, "OK"), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&window, "OK"), Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 
     ASSERT_EQ(contractors->Count(), 3);
@@ -217,9 +210,9 @@ TEST_F(PartyTableWindowTest, ListWindowOpensTheTableAndShowsItsChanges)
         auto *table = qobject_cast<TeDaneTabela *>(w);
         ASSERT_NE(table, nullptr);
         typeInCell(table->grid(), 0, 6, "Sopot");
-        QTest::mouseClick(buttonOf(table, "OK"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(table, "OK"), Qt::LeftButton);
     });
-    QTest::mouseClick(buttonOf(&list, "Pokaż jako tabelę..."), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&list, "Pokaż jako tabelę..."), Qt::LeftButton);
     EXPECT_EQ(contractors->ItemAt<tQorItem>(0)->Party.Miasto, "Sopot");
     EXPECT_TRUE(list.grid()->item(0)->text().contains("Sopot"));
     list.grab().save(QDir::temp().filePath("tedane_kontrahenci.png"));

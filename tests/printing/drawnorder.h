@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/orderparties.h"
 #include "printing/paymentorder.h"
 #include "support/pdfreadback.h"
 
@@ -13,18 +14,10 @@ inline ZlecenieZaplaty drawnOrder(int rodzaj)
 {
     ZlecenieZaplaty z;
     z.rodzaj = rodzaj;
-    z.platnik.Nazwa = QStringLiteral("Jan Kowalski");
+    z.platnik = platnikZGdanska(QStringLiteral("69101000712222525300066500"));
     z.platnik.ImieNazwisko = QStringLiteral("Jan Kowalski");
-    z.platnik.Adres = QStringLiteral("ul. Długa 5/7");
-    z.platnik.Kod = QStringLiteral("00-950");
-    z.platnik.Miasto = QStringLiteral("Gdańsk");
-    z.platnik.Konto = QStringLiteral("69101000712222525300066500");
     z.platnik.Bank = QStringLiteral("Bank Bałtycki");
-    z.odbiorca.Nazwa = QStringLiteral("Urząd Skarbowy Warszawa-Śródmieście");
-    z.odbiorca.Adres = QStringLiteral("ul. Lindleya 14");
-    z.odbiorca.Kod = QStringLiteral("02-013");
-    z.odbiorca.Miasto = QStringLiteral("Warszawa");
-    z.odbiorca.Konto = QStringLiteral("10101140-6666-222-3");
+    z.odbiorca = urzadSrodmiescie(QStringLiteral("10101140-6666-222-3"));
     z.odbiorca.Bank = QStringLiteral("Narodowy Bank");
     z.tytul = QStringLiteral("Podatek VAT za listopad");
     z.kwota = Kwota::fromUnits(12345000); // 1234,50 zł

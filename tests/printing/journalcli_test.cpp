@@ -1,24 +1,14 @@
 // welorat-cli journal: the grid lines of a journal file and the bank export lines of a record.
 #include "printing/journaltest.h"
-
-#include <QProcess>
+#include "support/clirun.h"
 
 namespace {
-struct CliRun
-{
-    int code;
-    QString out, err;
-};
-
 // Runs in `workDir`: a damaged file's copy is kept in the current folder.
-CliRun cli(const QStringList &args, const QString &workDir)
+CliResult cli(const QStringList &args, const QString &workDir)
 {
-    QProcess p;
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral(WELORAT_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    CliOptions options;
+    options.workDir = workDir;
+    return RunCli(args, options);
 }
 } // namespace
 
@@ -26,7 +16,7 @@ TEST_F(JournalTest, CliListsRecordsAndPrintsExportLines)
 {
     const QString file = JournalFixture(QStringLiteral("journal_one.dat"));
 
-    CliRun run = cli({QStringLiteral("journal"), file}, profile.root());
+    CliResult run = cli({QStringLiteral("journal"), file}, profile.root());
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("1\tpodatki\tUrząd Skarbowy Łódź-Bałuty\t\t30-10-2002\t1\u00a0234,56 zł\t"
                                       "Jan Kowalski\tPIT-4 za październik\n"));

@@ -3,6 +3,7 @@
 #include "printing/ui/tedprinter.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,14 +46,6 @@ public:
     }
 };
 
-QPushButton *button(QWidget *w, const QString &text)
-{
-    for (QPushButton *b : w->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(TeDPrinter, PagesZoomKeysAndSaving)
@@ -70,9 +63,9 @@ TEST(TeDPrinter, PagesZoomKeysAndSaving)
         EXPECT_EQ(w.pageIndicator(), "  strona 1 z 2  ");
         EXPECT_EQ(w.previousCaption(), " ");
         EXPECT_EQ(w.nextCaption(), " > 2    ");
-        ASSERT_TRUE(button(&w, "  strona 1 z 2  "));
-        ASSERT_TRUE(button(&w, " > 2    "));
-        EXPECT_TRUE(button(&w, "&Drukuj")->isDefault());
+        ASSERT_TRUE(ButtonWithText(&w, "  strona 1 z 2  "));
+        ASSERT_TRUE(ButtonWithText(&w, " > 2    "));
+        EXPECT_TRUE(ButtonWithText(&w, "&Drukuj")->isDefault());
         // Zoom: the page grows with the percentage.
         EXPECT_EQ(w.zoom(), 100);
         const QSize full = w.pageWidgetSize();
@@ -91,9 +84,9 @@ TEST(TeDPrinter, PagesZoomKeysAndSaving)
         EXPECT_EQ(w.nextCaption(), " ");
         QTest::keyClick(&w, Qt::Key_PageDown);
         EXPECT_EQ(w.currentPage(), 1);
-        QTest::mouseClick(button(&w, "    1 < "), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(&w, "    1 < "), Qt::LeftButton);
         EXPECT_EQ(w.currentPage(), 0);
-        QTest::mouseClick(button(&w, "  strona 1 z 2  "), Qt::LeftButton); // the indicator turns on
+        QTest::mouseClick(ButtonWithText(&w, "  strona 1 z 2  "), Qt::LeftButton); // the indicator turns on
         EXPECT_EQ(w.currentPage(), 1);
         QTest::keyClick(&w, Qt::Key_PageUp);
         EXPECT_EQ(w.currentPage(), 0);
@@ -151,7 +144,7 @@ TEST(TeDPrinter, PrintQuestionDeclinedKeepsThePreview)
     PreviewFrontend frontend;
     frontend.drive = [&](TeDPrinter &w) {
         QApplication::setActiveWindow(&w);
-        QTest::mouseClick(button(&w, "&Drukuj"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(&w, "&Drukuj"), Qt::LeftButton);
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.printed());
     };

@@ -11,6 +11,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,14 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QPushButton *button(QWidget *w, const QString &text)
-{
-    for (QPushButton *b : w->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 QString iniValue(const QString &section, const QString &key)
 {
@@ -86,7 +79,7 @@ TEST(TeOpcjePrzelewow, TypedOffsetsAndCheckBoxesAreStoredAndShownAgain)
         QTest::keyClick(iban, Qt::Key_Space);
         QTest::keyClick(w.check("DrukujZnaczniki"), Qt::Key_Space);
         EXPECT_TRUE(bank->isEnabled());
-        QTest::mouseClick(button(&w, "Ustaw opcje!"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(&w, "Ustaw opcje!"), Qt::LeftButton);
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
     const PrintOptions &o = dpOptions();
@@ -134,7 +127,7 @@ TEST(TeOpcjeDruku, RateMarginsAndFontsAreStored)
     EXPECT_FALSE(w.font(2)->sample()->font().italic());
     EXPECT_EQ(FontDescription(w.font(0)->sample()->font()),
               w.font(0)->sample()->font().family() + " 12 pogrubiony (ąćęłńóśźż)");
-    QTest::mouseClick(button(&w, "Ustaw opcje!"), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&w, "Ustaw opcje!"), Qt::LeftButton);
     const PrintOptions &o = dpOptions();
     EXPECT_EQ(o.StawkaOdsetek, 115000);
     EXPECT_EQ(o.margins.top(), 40);
@@ -155,13 +148,13 @@ TEST(TeUstawieniaDrukowania, HubOpensTheWindowsAndSavesAll)
     bool confirmed = false;
     WhenModalOpens([](QWidget *hub) {
         EXPECT_EQ(hub->windowTitle(), "Ustawienia drukowania");
-        EXPECT_FALSE(button(hub, "Opcje &faktur... >")->isEnabled());
+        EXPECT_FALSE(ButtonWithText(hub, "Opcje &faktur... >")->isEnabled());
         WhenModalOpens([](QWidget *window) {
             EXPECT_EQ(window->windowTitle(), "Opcje druków");
             QTest::keyClick(window, Qt::Key_Return); // the default button: "Ustaw opcje!"
         });
-        QTest::mouseClick(button(hub, "Opcje &przelewów... >"), Qt::LeftButton);
-        QTest::mouseClick(button(hub, "&Zapisz wszystkie opcje"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(hub, "Opcje &przelewów... >"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(hub, "&Zapisz wszystkie opcje"), Qt::LeftButton);
     });
     confirmed = UstawieniaDrukowania();
     EXPECT_TRUE(confirmed);
@@ -186,14 +179,14 @@ TEST(TeQorPrinterDialog, ChoicesInfoAndReducedForm)
         EXPECT_EQ(d.printerName(), QString()); // the PDF file
         EXPECT_EQ(d.printerInfo(), "może drukować w kolorze,  papier 210x297 mm");
         if (c.key == Qt::Key_unknown)
-            QTest::mouseClick(button(&d, "&Podgląd..."), Qt::LeftButton);
+            QTest::mouseClick(ButtonWithText(&d, "&Podgląd..."), Qt::LeftButton);
         else
             QTest::keyClick(&d, c.key, c.mods);
         EXPECT_EQ(d.choice(), c.choice);
     }
     TeQorPrinterDialog reduced("Raport", QString(), true);
     EXPECT_FALSE(reduced.printers()->isEnabled());
-    EXPECT_TRUE(button(&reduced, "Opcje d&rukarki...")->isHidden());
+    EXPECT_TRUE(ButtonWithText(&reduced, "Opcje d&rukarki...")->isHidden());
 }
 
 TEST(TeQorPrinterDialog, ConfirmedSettingsOfferToCloseTheDialog)
@@ -207,10 +200,10 @@ TEST(TeQorPrinterDialog, ConfirmedSettingsOfferToCloseTheDialog)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     WhenModalOpens([](QWidget *hub) {
         WhenModalOpens([](QWidget *window) { QTest::keyClick(window, Qt::Key_Return); });
-        QTest::mouseClick(button(hub, "Opcje &innych druków... >"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(hub, "Opcje &innych druków... >"), Qt::LeftButton);
         QTest::keyClick(hub, Qt::Key_Escape);
     });
-    QTest::mouseClick(button(&d, "&Ustawienia drukowania... >"), Qt::LeftButton);
+    QTest::mouseClick(ButtonWithText(&d, "&Ustawienia drukowania... >"), Qt::LeftButton);
     EXPECT_EQ(d.choice(), TeQorPrinterDialog::Cancelled);
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(script.pending(), 0);

@@ -11,6 +11,7 @@
 #include "printing/zusslips.h"
 #include "support/modal.h"
 #include "support/testprofile.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,14 +33,6 @@
 // the PDF file that was written.
 
 namespace {
-
-QPushButton *button(QWidget *w, const QString &text)
-{
-    for (QPushButton *b : w->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 // Runs `action` on the window of type T once it is the active modal window. The window may
 // open only after the one before it has closed and the document has been drawn, so this
@@ -174,11 +167,11 @@ void expectReduced(QWidget *w, const QString &tytul, const std::string &what)
     EXPECT_FALSE(d->printers()->isEnabled()) << what;
     EXPECT_FALSE(d->findChild<QSpinBox *>()->isEnabled()) << what;
     EXPECT_EQ(d->findChild<QSpinBox *>()->value(), 1) << what;
-    EXPECT_TRUE(button(d, "Opcje d&rukarki...")->isHidden()) << what;
+    EXPECT_TRUE(ButtonWithText(d, "Opcje d&rukarki...")->isHidden()) << what;
     for (QRadioButton *r : d->findChildren<QRadioButton *>())
         EXPECT_TRUE(r->isHidden()) << what << " " << r->text().toStdString();
     for (const char *b : {"&Ustawienia drukowania... >", "&Wydrukuj", "&Podgląd...", "&Anuluj"})
-        EXPECT_TRUE(button(d, b)->isVisibleTo(d) && button(d, b)->isEnabled()) << what << " " << b;
+        EXPECT_TRUE(ButtonWithText(d, b)->isVisibleTo(d) && ButtonWithText(d, b)->isEnabled()) << what << " " << b;
     EXPECT_FALSE(d->printerInfo().isEmpty()) << what;
 }
 
@@ -210,7 +203,7 @@ TEST(DialogDrukarkiProsty, EachReportFormAsksUnderItsTitle)
         int pages = 0;
         WhenModalOpens([&](QWidget *w) {
             expectReduced(w, QString::fromUtf8(f.tytul), what);
-            QTest::mouseClick(button(w, "&Podgląd..."), Qt::LeftButton);
+            QTest::mouseClick(ButtonWithText(w, "&Podgląd..."), Qt::LeftButton);
             WhenWindowOpens<TeDPrinter>([&](TeDPrinter *preview) {
                 pages = preview->pageIndicator().contains(" z 2") ? 2 : 1;
                 preview->reject();
@@ -238,7 +231,7 @@ TEST(DialogDrukarkiProsty, PrintsToTheChosenOutputAndKeepChoiceAsksNothing)
         ASSERT_TRUE(d);
         EXPECT_TRUE(d->printers()->isEnabled());
         d->printers()->setCurrentIndex(d->printers()->findText(TeQorPrinterDialog::pdfEntry()));
-        QTest::mouseClick(button(d, "&Wydrukuj"), Qt::LeftButton);
+        QTest::mouseClick(ButtonWithText(d, "&Wydrukuj"), Qt::LeftButton);
         SaveAs(first);
     });
     ASSERT_TRUE(dpPrintText("Pismo", "Treść pisma"));

@@ -1,21 +1,15 @@
 #include "support/pdfreadback.h"
+#include "support/clirun.h"
 #include "support/testprofile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Result { int code; QString out, err; };
-
-Result run(const QStringList &args)
+CliResult run(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(WELORAT_CLI), QStringList{QStringLiteral("print-slip")} + args);
-    if (!p.waitForFinished(60000))
-        return {-1, {}, {}};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCli(QStringList{QStringLiteral("print-slip")} + args);
 }
 
 } // namespace
@@ -24,7 +18,7 @@ TEST(CliPrintSlip, PrintsTheOrderFromTheOptions)
 {
     TestProfile profile;
     const QString pdf = profile.root() + "wplata.pdf";
-    const Result r = run({"--kind", "29", "--pdf", pdf, "--payer-name", "Jan Kowalski", "--payer-address",
+    const CliResult r = run({"--kind", "29", "--pdf", pdf, "--payer-name", "Jan Kowalski", "--payer-address",
                           "ul. Długa 5", "--payer-postcode", "80-001", "--payer-city", "Gdańsk", "--recipient-name",
                           "Anna Nowak", "--recipient-address", "ul. Krótka 1", "--recipient-postcode", "00-001",
                           "--recipient-city", "Warszawa", "--recipient-account", "69101000712222525300066500",
@@ -39,7 +33,7 @@ TEST(CliPrintSlip, PrintsTheOrderFromTheOptions)
                                  "5-03-2026", "Wpłata gotówkowa"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << " in " << all.toStdString();
 
-    const Result hidden = run({"--kind", "27", "--pdf", pdf, "--amount", "99", "--no-amount", "--no-date",
+    const CliResult hidden = run({"--kind", "27", "--pdf", pdf, "--amount", "99", "--no-amount", "--no-date",
                                "--date", "2026-03-05"});
     ASSERT_EQ(hidden.code, 0) << hidden.err.toStdString();
     const PdfText none = ReadPdfText(pdf);
@@ -65,7 +59,7 @@ TEST(CliPrintSlip, BadInputIsRefusedWithAPolishMessage)
         {{"--kind", "28", "--pdf", pdf, "--recipient-account", "12345-ABC"}, 1, "Przerwano."},
     };
     for (const Case &c : cases) {
-        const Result r = run(c.args);
+        const CliResult r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
     }
@@ -93,7 +87,7 @@ TEST(CliPrintSlip, DrawnDocumentsTakeTheirBlockAndListFromTheOptions)
         {{"--kind", "32", "--withdraw-cash"}, {"gotówką w kasie banku"}},
     };
     for (const Case &c : cases) {
-        const Result r = run(c.args + parties + QStringList{"--pdf", pdf});
+        const CliResult r = run(c.args + parties + QStringList{"--pdf", pdf});
         ASSERT_EQ(r.code, 0) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
         QStringList words;
         for (const PdfWord &w : ReadPdfText(pdf).words)
@@ -111,7 +105,7 @@ TEST(CliPrintSlip, DrawnDocumentsTakeTheirBlockAndListFromTheOptions)
     };
     QFile::remove(pdf);
     for (const Bad &b : bad) {
-        const Result r = run(b.args + QStringList{"--pdf", pdf});
+        const CliResult r = run(b.args + QStringList{"--pdf", pdf});
         EXPECT_EQ(r.code, b.code) << b.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(b.err))) << r.err.toStdString();
     }

@@ -1,7 +1,9 @@
 #include "app/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
+#include "printing/orderparties.h"
 #include "support/pdfjobs.h"
+#include "printing/reprintrecord.h"
 #include "printing/slipdispatch.h"
 #include "printing/slips.h"
 #include "rules/amountwords.h"
@@ -25,16 +27,8 @@ ZlecenieZaplaty zlecenie(int rodzaj, const QString &kontoOdbiorcy = kNrb, const 
 {
     ZlecenieZaplaty z;
     z.rodzaj = rodzaj;
-    z.odbiorca.Nazwa = QStringLiteral("Urząd Skarbowy Warszawa-Śródmieście");
-    z.odbiorca.Adres = QStringLiteral("ul. Lindleya 14");
-    z.odbiorca.Kod = QStringLiteral("02-013");
-    z.odbiorca.Miasto = QStringLiteral("Warszawa");
-    z.odbiorca.Konto = kontoOdbiorcy;
-    z.platnik.Nazwa = QStringLiteral("Jan Kowalski");
-    z.platnik.Adres = QStringLiteral("ul. Długa 5/7");
-    z.platnik.Kod = QStringLiteral("00-950");
-    z.platnik.Miasto = QStringLiteral("Gdańsk");
-    z.platnik.Konto = kontoPlatnika;
+    z.odbiorca = urzadSrodmiescie(kontoOdbiorcy);
+    z.platnik = platnikZGdanska(kontoPlatnika);
     z.tytul = QStringLiteral("Podatek VAT za listopad");
     z.kwota = Kwota::fromUnits(12345000); // 1234,50 zł
     z.data = QorDateTime::fromDate(QDate(2026, 3, 5));
@@ -398,23 +392,10 @@ TEST(FormularzZNadrukiem, O4MarkersOnlyOnTheLowerParts)
     }
 }
 
-namespace {
-
-// A journal record as the reprint sees it: counts the copies it files.
-struct Rekord : RekordDoPrzedruku
-{
-    ZlecenieZaplaty z;
-    mutable int kopie = 0;
-    ZlecenieZaplaty zlecenie() const override { return z; }
-    void dodajKopieDoDziennika() const override { ++kopie; }
-};
-
-} // namespace
-
 TEST(DrukujZDziennika, FilesACopyOnlyWhenReallyPrinted)
 {
     PdfJobs jobs;
-    Rekord r;
+    RekordZDziennika r;
     r.z = zlecenie(29);
     EXPECT_TRUE(DrukujZDziennika(r));
     EXPECT_EQ(r.kopie, 1);

@@ -1,24 +1,18 @@
 #include "support/pdfreadback.h"
 #include "printing/slipreadback.h"
+#include "support/clirun.h"
 #include "support/testprofile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 // welorat-cli print-slip for the report-based slips: the tax slip's own fields as options.
 
 namespace {
 
-struct Result { int code; QString out, err; };
-
-Result run(const QStringList &args)
+CliResult run(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(WELORAT_CLI), QStringList{QStringLiteral("print-slip")} + args);
-    if (!p.waitForFinished(60000))
-        return {-1, {}, {}};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCli(QStringList{QStringLiteral("print-slip")} + args);
 }
 
 QStringList zamowienie(const QString &kind, const QString &pdf)
@@ -39,7 +33,7 @@ TEST(CliPrintSlip, TaxKindsTakeTheTaxFields)
     struct Case { const char *kind; double fieldLeft, fieldTop, formDown, periodRight; };
     for (const Case &c : {Case{"36", 10 + 15.5, 30 + 62.7, 9.0, 95.4}, Case{"37", 3 + 7, 63.5, 8.5, 95},
                           Case{"40", 61 + 7, 85 + 63.5, 8.5, 95}}) {
-        const Result r = run(zamowienie(c.kind, pdf)
+        const CliResult r = run(zamowienie(c.kind, pdf)
                              + QStringList{"--id-kind", "2", "--id", "EA 1234567", "--form", "PIT37", "--period",
                                            "26M01", "--obligation", "DECYZJA 7/2026"});
         ASSERT_EQ(r.code, 0) << c.kind << r.err.toStdString();
@@ -57,7 +51,7 @@ TEST(CliPrintSlip, ReportSlipsAndBadIdentifierKinds)
     TestProfile profile;
     const QString pdf = profile.root() + "wplata.pdf";
     for (const char *kind : {"0", "22"}) {
-        const Result r = run(zamowienie(QString::fromLatin1(kind), pdf));
+        const CliResult r = run(zamowienie(QString::fromLatin1(kind), pdf));
         ASSERT_EQ(r.code, 0) << kind << r.err.toStdString();
         const PdfText text = ReadPdfText(pdf);
         QStringList all;
@@ -67,7 +61,7 @@ TEST(CliPrintSlip, ReportSlipsAndBadIdentifierKinds)
         EXPECT_TRUE(all.contains("KOWALSKI")) << kind;
     }
     QFile::remove(pdf);
-    const Result bad = run(zamowienie("36", pdf) + QStringList{"--id-kind", "X"});
+    const CliResult bad = run(zamowienie("36", pdf) + QStringList{"--id-kind", "X"});
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.err.contains("X nie jest rodzajem identyfikatora (N, R, P, 1, 2).")) << bad.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));

@@ -2,10 +2,12 @@
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
 #include "printing/journal.h"
+#include "printing/orderparties.h"
 #include "printing/paymentorder.h"
 #include "support/pdfjobs.h"
 #include "printing/printoptions.h"
 #include "printing/slipdispatch.h"
+#include "printing/reprintrecord.h"
 #include "printing/slipreadback.h"
 #include "printing/taxslips.h"
 #include "rules/amountwords.h"
@@ -24,24 +26,12 @@ const QString kKontoPlatnika = QStringLiteral("10101140-6666-222-3");
 
 TDane urzad()
 {
-    TDane d;
-    d.Nazwa = QStringLiteral("Urząd Skarbowy Warszawa-Śródmieście");
-    d.Adres = QStringLiteral("ul. Lindleya 14");
-    d.Kod = QStringLiteral("02-013");
-    d.Miasto = QStringLiteral("Warszawa");
-    d.Konto = QStringLiteral("10100071-222");
-    return d;
+    return urzadSrodmiescie(QStringLiteral("10100071-222"));
 }
 
 TDane platnik()
 {
-    TDane d;
-    d.Nazwa = QStringLiteral("Jan Kowalski");
-    d.Adres = QStringLiteral("ul. Długa 5/7");
-    d.Kod = QStringLiteral("00-950");
-    d.Miasto = QStringLiteral("Gdańsk");
-    d.Konto = kKontoPlatnika;
-    return d;
+    return platnikZGdanska(kKontoPlatnika);
 }
 
 struct Wplata
@@ -336,15 +326,7 @@ TEST(TaxSlip, FirstRowIsKeptOnThePaper)
 // from the record's tax block, and only a real print files a copy.
 TEST(TaxSlip, ReprintFromTheJournalUsesTheTaxBlock)
 {
-    struct Rekord : RekordDoPrzedruku
-    {
-        ZlecenieZaplaty z;
-        QByteArray blok;
-        mutable int kopie = 0;
-        ZlecenieZaplaty zlecenie() const override { return z; }
-        QByteArray blok225() const override { return blok; }
-        void dodajKopieDoDziennika() const override { ++kopie; }
-    } r;
+    RekordZDziennika r;
     r.z.rodzaj = 40;
     r.z.platnik = platnik();
     r.z.odbiorca = urzad();
@@ -361,12 +343,7 @@ TEST(TaxSlip, ReprintFromTheJournalUsesTheTaxBlock)
     r.blok = BlokPodatkowy(d);
 
     PdfJobs jobs;
-    jobs.frontend.setPreview(true);
-    EXPECT_FALSE(DrukujZDziennika(r));
-    EXPECT_EQ(r.kopie, 0);
-    jobs.frontend.setPreview(false);
-    ASSERT_TRUE(DrukujZDziennika(r));
-    EXPECT_EQ(r.kopie, 1);
+    ASSERT_NO_FATAL_FAILURE(PrzedrukujNaPodgladzieIDoPdf(jobs, r));
     const PdfText pdf = jobs.text();
     const double x0 = 61 + 7, top = 85;
     ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 63.5, 70, 5.5), 14, "44051401359", "identifier");

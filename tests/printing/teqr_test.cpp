@@ -1,4 +1,5 @@
 #include "printing/dprinter.h"
+#include "printing/orderparties.h"
 #include "printing/paymentorder.h"
 #include "support/pdfjobs.h"
 #include "printing/printoptions.h"
@@ -28,11 +29,7 @@ ZlecenieZaplaty zlecenie(int rodzaj)
     z.odbiorca.Kod = QStringLiteral("00-001");
     z.odbiorca.Miasto = QStringLiteral("Warszawa");
     z.odbiorca.Konto = kNrb;
-    z.platnik.Nazwa = QStringLiteral("Jan Kowalski");
-    z.platnik.Adres = QStringLiteral("ul. Długa 5/7");
-    z.platnik.Kod = QStringLiteral("00-950");
-    z.platnik.Miasto = QStringLiteral("Gdańsk");
-    z.platnik.Konto = kStare;
+    z.platnik = platnikZGdanska(kStare);
     z.tytul = QStringLiteral("Czynsz za marzec");
     z.kwota = Kwota::fromUnits(12345000);
     z.data = QorDateTime::fromDate(QDate(2026, 3, 5));

@@ -1,22 +1,16 @@
 // welorat-cli print-slip with the ZUS kinds: the fields of the ZUS block as options.
 #include "support/pdfreadback.h"
 #include "printing/slipreadback.h"
+#include "support/clirun.h"
 #include "support/testprofile.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Result { int code; QString out, err; };
-
-Result run(const QStringList &args)
+CliResult run(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(WELORAT_CLI), QStringList{QStringLiteral("print-slip")} + args);
-    if (!p.waitForFinished(60000))
-        return {-1, {}, {}};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCli(QStringList{QStringLiteral("print-slip")} + args);
 }
 
 } // namespace
@@ -25,7 +19,7 @@ TEST(CliPrintSlipZus, PrintsTheZusBlockFromItsOptions)
 {
     TestProfile profile;
     const QString pdf = profile.root() + "zus.pdf";
-    const Result r = run({"--kind", "3", "--pdf", pdf, "--payer-name", "Jan Kowalski", "--payer-nip", "526-000-12-46",
+    const CliResult r = run({"--kind", "3", "--pdf", pdf, "--payer-name", "Jan Kowalski", "--payer-nip", "526-000-12-46",
                           "--payer-account", "69101000712222525300066500", "--zus52", "321,5", "--zus-id-kind", "p",
                           "--zus-id", "80010112345", "--zus-payment-type", "m", "--zus-declaration-number", "7",
                           "--zus-period", "202512", "--date", "2026-03-05"});
@@ -63,7 +57,7 @@ TEST(CliPrintSlipZus, BadZusFieldsAreRefusedWithAPolishMessage)
         {{}, 1, "Żadne z kont ZUS nie ma kwoty do wpłaty"},
     };
     for (const Case &c : cases) {
-        const Result r = run(QStringList{"--kind", "25", "--pdf", pdf} + c.args);
+        const CliResult r = run(QStringList{"--kind", "25", "--pdf", pdf} + c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf)) << c.args.join(' ').toStdString();

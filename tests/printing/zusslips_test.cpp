@@ -5,6 +5,7 @@
 #include "printing/paymentorder.h"
 #include "support/pdfjobs.h"
 #include "printing/slipdispatch.h"
+#include "printing/reprintrecord.h"
 #include "printing/slipreadback.h"
 #include "printing/zusslips.h"
 #include "rules/amountwords.h"
@@ -456,15 +457,7 @@ TEST(TeQRzus, LooksLikeTheColouredForm)
 // kind; only a real print files a copy.
 TEST(DrukujZus, ReprintFromTheJournalUsesTheZusBlock)
 {
-    struct Rekord : RekordDoPrzedruku
-    {
-        ZlecenieZaplaty z;
-        QByteArray blok;
-        mutable int kopie = 0;
-        ZlecenieZaplaty zlecenie() const override { return z; }
-        QByteArray blok225() const override { return blok; }
-        void dodajKopieDoDziennika() const override { ++kopie; }
-    } r;
+    RekordZDziennika r;
     r.z.rodzaj = 25;
     r.z.platnik = platnik();
     r.z.drukujDate = false;
@@ -472,12 +465,7 @@ TEST(DrukujZus, ReprintFromTheJournalUsesTheZusBlock)
     r.blok = BlokZus(zus());
 
     PdfJobs jobs;
-    jobs.frontend.setPreview(true);
-    EXPECT_FALSE(DrukujZDziennika(r));
-    EXPECT_EQ(r.kopie, 0);
-    jobs.frontend.setPreview(false);
-    ASSERT_TRUE(DrukujZDziennika(r));
-    EXPECT_EQ(r.kopie, 1);
+    ASSERT_NO_FATAL_FAILURE(PrzedrukujNaPodgladzieIDoPdf(jobs, r));
     const PdfText pdf = jobs.text();
     ASSERT_EQ(pdf.pages.size(), 2);
     const double x0 = 61 + 7, top = 85;

@@ -1,7 +1,7 @@
 #include "app/paths.h"
+#include "support/clirun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(CliBank, NamesTheBranchFromTheShippedListInANewProfile)
@@ -13,16 +13,11 @@ TEST(CliBank, NamesTheBranchFromTheShippedListInANewProfile)
         {{"bank", "10101127-1234"}, 1, "» nie rozpoznany bank\n"},
     };
     for (const Case &c : cases) {
-        QProcess p;
-        p.start(QStringLiteral(WELORAT_CLI), c.args);
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), c.code) << c.args.join(' ').toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(c.out));
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out));
     }
     // The first run copied the shipped lists into the profile's data folder.
     EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("Oddzialy.dat")));
-    QProcess usage;
-    usage.start(QStringLiteral(WELORAT_CLI), {QStringLiteral("bank")});
-    ASSERT_TRUE(usage.waitForFinished(30000));
-    EXPECT_EQ(usage.exitCode(), 2);
+    EXPECT_EQ(RunCli({QStringLiteral("bank")}).code, 2);
 }

@@ -9,10 +9,10 @@
 #include "storage/datafile.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
+#include "support/clirun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,16 +97,12 @@ TEST(CliOffices, AnswersFromTheShippedListsInANewProfile)
         {{"office"}, 2, "", "Użycie"},
     };
     for (const Case &c : cases) {
-        QProcess p;
-        p.start(QStringLiteral(WELORAT_CLI), c.args);
-        ASSERT_TRUE(p.waitForFinished(30000));
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        const QString err = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_EQ(p.exitCode(), c.code) << c.args.join(' ').toStdString() << err.toStdString();
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << r.err.toStdString();
         if (c.code == 0) {
-            EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.out))) << out.toStdString();
+            EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(c.out))) << r.out.toStdString();
         }
-        EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
     }
     EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("skarbowe.dat")));
     EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("Miasta.dat")));

@@ -1,19 +1,6 @@
-#include <QProcess>
+#include "support/clirun.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-struct CliRun { int code; QString out, err; };
-
-CliRun cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WELORAT_CLI), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
 
 TEST(CliWords, PrintsTheAmountInEachStyle)
 {
@@ -29,7 +16,7 @@ TEST(CliWords, PrintsTheAmountInEachStyle)
          "sześćset czterdzieści siedem 00/100\n"},
     };
     for (const Case &c : cases) {
-        const CliRun r = cli(c.args);
+        const CliResult r = RunCli(c.args);
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.args.join(' ').toStdString();
     }
@@ -37,18 +24,18 @@ TEST(CliWords, PrintsTheAmountInEachStyle)
 
 TEST(CliAmount, PrintsHowATextIsRead)
 {
-    EXPECT_EQ(cli({"amount", "5 gr"}).out, "0,05 zł\n");
-    EXPECT_EQ(cli({"amount", "1.234,567"}).out, QString::fromUtf8("1\u00A0234,57 zł\n"));
-    EXPECT_EQ(cli({"amount", "150", "gr"}).out, "1,50 zł\n");
+    EXPECT_EQ(RunCli({"amount", "5 gr"}).out, "0,05 zł\n");
+    EXPECT_EQ(RunCli({"amount", "1.234,567"}).out, QString::fromUtf8("1\u00A0234,57 zł\n"));
+    EXPECT_EQ(RunCli({"amount", "150", "gr"}).out, "1,50 zł\n");
 
-    const CliRun bad = cli({"amount", "12 zł 50 gr"});
+    const CliResult bad = RunCli({"amount", "12 zł 50 gr"});
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "12 zł 50 gr nie jest liczbą!\n");
 
-    EXPECT_EQ(cli({"amount"}).code, 2);
-    EXPECT_EQ(cli({"words"}).code, 2);
-    const CliRun style = cli({"words", "5", "--style", "rzymskie"});
+    EXPECT_EQ(RunCli({"amount"}).code, 2);
+    EXPECT_EQ(RunCli({"words"}).code, 2);
+    const CliResult style = RunCli({"words", "5", "--style", "rzymskie"});
     EXPECT_EQ(style.code, 2);
     EXPECT_TRUE(style.err.contains("rzymskie")) << style.err.toStdString();
 }
@@ -69,12 +56,12 @@ TEST(CliCheck, VerdictAndExitCodeForEachKind)
         {{"check", "IBAN", "81101011400066662223000000"}, 1, "IBAN 81101011400066662223000000: błędny\n"},
     };
     for (const Case &c : cases) {
-        const CliRun r = cli(c.args);
+        const CliResult r = RunCli(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.out));
     }
-    EXPECT_EQ(cli({"check", "nip"}).code, 2);
-    const CliRun unknown = cli({"check", "krs", "0000012345"});
+    EXPECT_EQ(RunCli({"check", "nip"}).code, 2);
+    const CliResult unknown = RunCli({"check", "krs", "0000012345"});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_TRUE(unknown.err.contains("krs")) << unknown.err.toStdString();
 }

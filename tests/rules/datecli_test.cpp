@@ -1,20 +1,6 @@
-#include <QProcess>
+#include "support/clirun.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Wynik { int code; QString out, err; };
-
-Wynik runCli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(WELORAT_CLI), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
 
 TEST(CliDate, ShowsTheDateAndTheNextWorkingDay)
 {
@@ -33,16 +19,16 @@ TEST(CliDate, ShowsTheDateAndTheNextWorkingDay)
         {{"date", "--phrase", "dzisiaj"}, "dzisiaj\n"},
     };
     for (const Case &c : cases) {
-        const Wynik r = runCli(c.args);
+        const CliResult r = RunCli(c.args);
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.args.join(' ').toStdString();
     }
 
-    const Wynik bad = runCli({"date", "31-02-2003"});
+    const CliResult bad = RunCli({"date", "31-02-2003"});
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("31-02-2003 nie jest datą!\n"))) << bad.err.toStdString();
-    EXPECT_EQ(runCli({"date"}).code, 2);
+    EXPECT_EQ(RunCli({"date"}).code, 2);
 }
 
 TEST(CliDue, QuickPaymentDueDates)
@@ -57,17 +43,17 @@ TEST(CliDue, QuickPaymentDueDates)
          "termin: 22-04-2014 (wtorek, 22 kwietnia 2014)\nsymbol: PPE\nkonto: -222-3\nokres: 14M03\n"},
     };
     for (const Case &c : cases) {
-        const Wynik r = runCli(c.args);
+        const CliResult r = RunCli(c.args);
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.args.join(' ').toStdString();
     }
 
-    const Wynik unknown = runCli({"due", "51"});
+    const CliResult unknown = RunCli({"due", "51"});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Nieznana szybka płatność: 51"))) << unknown.err.toStdString();
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("150: VAT-7 za ten miesiąc")));
-    const Wynik badDate = runCli({"due", "50", "--on", "jutro"});
+    const CliResult badDate = RunCli({"due", "50", "--on", "jutro"});
     EXPECT_EQ(badDate.code, 1);
     EXPECT_TRUE(badDate.err.startsWith(QStringLiteral("jutro nie jest datą!"))) << badDate.err.toStdString();
-    EXPECT_EQ(runCli({"due"}).code, 2);
+    EXPECT_EQ(RunCli({"due"}).code, 2);
 }

@@ -4,8 +4,8 @@
 #include "rules/identifiers.h"
 #include "rules/microaccount.h"
 #include "rules/taxforms.h"
+#include "support/clirun.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,11 +78,8 @@ TEST(MicroAccount, WhichPaymentsGoThere)
 TEST(MicroAccountCli, PrintsTheGroupedNumberOrTheReason)
 {
     auto run = [](const QStringList &args) {
-        QProcess p;
-        p.start(QStringLiteral(WELORAT_CLI), QStringList{"micro-account"} + args);
-        p.waitForFinished(30000);
-        return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                          QString::fromUtf8(p.readAllStandardError())};
+        const CliResult r = RunCli(QStringList{"micro-account"} + args);
+        return std::tuple{r.code, r.out, r.err};
     };
     auto [code, out, err] = run({"5253000665"});
     EXPECT_EQ(code, 0);

@@ -1,23 +1,13 @@
 // welorat-cli dump and copy.
 #include "storage/storagetest.h"
-
-#include <QProcess>
+#include "support/clirun.h"
 
 namespace {
-struct CliRun
+CliResult cli(const QStringList &args, const QString &workDir)
 {
-    int code;
-    QByteArray out, err;
-};
-
-CliRun cli(const QStringList &args, const QString &workDir)
-{
-    QProcess p;
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral(WELORAT_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    CliOptions options;
+    options.workDir = workDir;
+    return RunCli(args, options);
 }
 } // namespace
 
@@ -25,18 +15,18 @@ TEST_F(StorageTest, CliDumpPrintsTheExportLines)
 {
     for (const char *name : {"party_written.dat", "text_30001.dat", "one_empty_generic.dat"}) {
         const QString file = FixturePath(QString::fromLatin1(name));
-        const CliRun r = cli({QStringLiteral("dump"), file}, m_dir.path());
+        const CliResult r = cli({QStringLiteral("dump"), file}, m_dir.path());
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         auto list = MakeList(ListKind::Generic);
         ASSERT_TRUE(list->LoadFromFile(file));
-        EXPECT_EQ(QString::fromUtf8(r.out), list->ExportLines(QLatin1Char('\t')).join(QLatin1Char('\n')) + QLatin1Char('\n'))
+        EXPECT_EQ(r.out, list->ExportLines(QLatin1Char('\t')).join(QLatin1Char('\n')) + QLatin1Char('\n'))
             << name;
     }
-    const CliRun wide = cli({QStringLiteral("dump"), QStringLiteral("--lista"), QStringLiteral("tQorList"),
+    const CliResult wide = cli({QStringLiteral("dump"), QStringLiteral("--lista"), QStringLiteral("tQorList"),
                           QStringLiteral("--szeroki"), FixturePath("wide_list.dat")},
                          m_dir.path());
     ASSERT_EQ(wide.code, 0) << wide.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(wide.out).contains(QStringLiteral("\nPozycja źdźbło\t")));
+    EXPECT_TRUE(wide.out.contains(QStringLiteral("\nPozycja źdźbło\t")));
     EXPECT_EQ(wide.out.count('\n'), 3); // title, the item, the big item (no object: no line)
 }
 
@@ -50,7 +40,7 @@ TEST_F(StorageTest, CliCopyWritesTheSameBytes)
     for (const Case &c : cases) {
         const QString out = path(QStringLiteral("kopia.dat"));
         QFile::remove(out);
-        const CliRun r = cli(QStringList{QStringLiteral("copy")} + c.options + QStringList{FixturePath(QString::fromLatin1(c.in)), out},
+        const CliResult r = cli(QStringList{QStringLiteral("copy")} + c.options + QStringList{FixturePath(QString::fromLatin1(c.in)), out},
                           m_dir.path());
         ASSERT_EQ(r.code, 0) << c.in << r.err.toStdString();
         EXPECT_EQ(ReadAll(out), ReadAll(FixturePath(QString::fromLatin1(c.expected)))) << c.in;
@@ -60,19 +50,19 @@ TEST_F(StorageTest, CliCopyWritesTheSameBytes)
 TEST_F(StorageTest, CliFailsOnFilesThatCannotBeRead)
 {
     const QString out = path(QStringLiteral("kopia.dat"));
-    CliRun r = cli({QStringLiteral("copy"), FixturePath("damaged_long_text.dat"), out}, m_dir.path());
+    CliResult r = cli({QStringLiteral("copy"), FixturePath("damaged_long_text.dat"), out}, m_dir.path());
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("Plik istnieje, ale nie mogę go otworzyć!")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Plik istnieje, ale nie mogę go otworzyć!")));
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_EQ(filesMatching(QStringLiteral("_akz_*damaged_long_text.dat.akz")).size(), 1);
 
     r = cli({QStringLiteral("dump"), path(QStringLiteral("brak.dat"))}, m_dir.path());
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("plik nie istnieje")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("plik nie istnieje")));
     EXPECT_TRUE(r.out.isEmpty());
 
     r = cli({QStringLiteral("dump"), QStringLiteral("--lista"), QStringLiteral("inna"), FixturePath("empty_list.dat")},
             m_dir.path());
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("Nieznany rodzaj listy")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nieznany rodzaj listy")));
 }

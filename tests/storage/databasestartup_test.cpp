@@ -1,30 +1,9 @@
 // The desktop program's first and second start with a fresh profile: the working database
 // files are created after the documented question, then read back without a word.
 #include "storage/storagetest.h"
+#include "support/clirun.h"
 #include "support/testprofile.h"
 
-#include <QProcess>
-
-namespace {
-
-int startDesktop(const TestProfile &profile, const QByteArray &answers, QString *err)
-{
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("WELORAT_HOME", profile.root());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("WELORAT_QUIT_AFTER_START", "1");
-    // Other developers' programs of the suite may run on the same machine meanwhile.
-    env.insert("WELORAT_TEST_ANSWERS",
-               profile.writeFile("odpowiedzi.txt", "~Inny program Studio QOR\tOK\n" + answers));
-    p.setProcessEnvironment(env);
-    p.start(WELORAT_DESKTOP, {});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    *err = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-} // namespace
 
 TEST(DatabaseStartup, FirstStartCreatesWorkingFilesAfterAskingSecondStartReadsThemSilently)
 {
@@ -36,8 +15,8 @@ TEST(DatabaseStartup, FirstStartCreatesWorkingFilesAfterAskingSecondStartReadsTh
     QByteArray answers;
     for (const QString &f : files)
         answers += (f + ": Nie powiodła się inicjalizacja bazy danych.\tOK\n").toUtf8();
-    QString err;
-    ASSERT_EQ(startDesktop(profile, answers, &err), 0) << err.toStdString();
+    const CliResult first = StartDesktop(profile, answers);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
 
     const QByteArray emptyGenericList("\0\0\0\0\0\0\x01", 7);
     for (const QString &f : files)
@@ -54,21 +33,22 @@ TEST(DatabaseStartup, FirstStartCreatesWorkingFilesAfterAskingSecondStartReadsTh
 
     // The second start asks nothing (any message would fail it) and changes no file.
     const QDateTime before = QFileInfo(data + files.first()).lastModified();
-    ASSERT_EQ(startDesktop(profile, QByteArray(), &err), 0) << err.toStdString();
+    const CliResult second = StartDesktop(profile, QByteArray());
+    ASSERT_EQ(second.code, 0) << second.err.toStdString();
     EXPECT_EQ(QFileInfo(data + files.first()).lastModified(), before);
 }
 
 TEST(DatabaseStartup, DecliningTheQuestionCreatesNothingAndAnUnexpectedMessageFailsTheRun)
 {
     TestProfile profile;
-    QString err;
-    ASSERT_EQ(startDesktop(profile, QByteArray("Nie powiodła się inicjalizacja\tAnuluj\n").repeated(6), &err), 0)
-        << err.toStdString();
+    const CliResult declined = StartDesktop(profile, QByteArray("Nie powiodła się inicjalizacja\tAnuluj\n").repeated(6));
+    ASSERT_EQ(declined.code, 0) << declined.err.toStdString();
     // No working list was created; only the shipped reference lists were copied in.
     QStringList created = QDir(profile.root() + "Dane/").entryList({"*.dat"}, QDir::Files);
     created.sort(Qt::CaseInsensitive);
     EXPECT_EQ(created, QStringList({"banki.dat", "Miasta.dat", "Oddzialy.dat", "skarbowe.dat"}));
     // The questions come again at the next start; an empty script fails the run.
-    EXPECT_EQ(startDesktop(profile, QByteArray(), &err), 3);
-    EXPECT_TRUE(err.contains("NIEOCZEKIWANY KOMUNIKAT"));
+    const CliResult unexpected = StartDesktop(profile, QByteArray());
+    EXPECT_EQ(unexpected.code, 3);
+    EXPECT_TRUE(unexpected.err.contains("NIEOCZEKIWANY KOMUNIKAT"));
 }
