@@ -62,7 +62,7 @@ void ZnajdzUrzadWiersza(WierszHurtowy &w)
         return;
     }
     w.urzadNazwa = w.urzad->Nazwa;
-    w.urzadAdres = QStringLiteral("%1, %2 %3").arg(w.urzad->Adres, w.urzad->Kod, w.urzad->Miasto);
+    w.urzadAdres = LiniaAdresu(w.urzad->Adres, w.urzad->Kod, w.urzad->Miasto);
     w.urzadKonto = w.urzad->Konto;
 }
 

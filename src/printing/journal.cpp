@@ -127,7 +127,7 @@ QString getString(const QByteArray &block, Slot slot)
 
 QString AdresPodatkowy(const QString &ulica, const QString &kod, const QString &miasto)
 {
-    return ulica + QStringLiteral(", ") + kod + QLatin1Char(' ') + miasto;
+    return LiniaAdresu(ulica, kod, miasto);
 }
 
 QByteArray BlokPodatkowy(const DanePodatkowe &d)

@@ -3,6 +3,7 @@
 #include "rules/amounts.h"
 #include "rules/amountwords.h"
 #include "rules/dates.h"
+#include "rules/textutil.h"
 
 bool dpCashPayment = false;
 
@@ -74,11 +75,5 @@ QString TekstDatyPrzelewu(QorDateTime data, bool drukujDate)
 
 QString LiniaAdresu(const TDane &d)
 {
-    const QString miasto = (d.Kod.trimmed() + u' ' + d.Miasto.trimmed()).trimmed();
-    const QString adres = d.Adres.trimmed();
-    if (adres.isEmpty())
-        return miasto;
-    if (miasto.isEmpty())
-        return adres;
-    return adres + QStringLiteral(", ") + miasto;
+    return LiniaAdresu(d.Adres, d.Kod, d.Miasto);
 }

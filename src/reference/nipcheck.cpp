@@ -1,5 +1,4 @@
 #include "reference/nipcheck.h"
-#include "reference/taxoffices.h"
 #include "rules/identifiers.h"
 #include "rules/textutil.h"
 
@@ -36,7 +35,7 @@ QString OpisTestuNip(const QString &text)
     if (const std::optional<UrzadNipu> u = lookup()(d)) {
         const auto e = [](const QString &s) { return s.toHtmlEscaped(); };
         return QStringLiteral("Numer jest poprawny. <br><br>%1<br><b>%2</b><br>%3<br>konto: %4<hr>%5<br>%6")
-            .arg(d, e(u->Nazwa), e(LiniaAdresuUrzedu(u->Adres, u->Kod, u->Miasto)), e(u->Konto), e(u->Wlasciwosc),
+            .arg(d, e(u->Nazwa), e(LiniaAdresu(u->Adres, u->Kod, u->Miasto)), e(u->Konto), e(u->Wlasciwosc),
                  e(u->MiastaIGminy));
     }
     return QStringLiteral("Numer formalnie poprawny, ale <b>nieznany urząd skarbowy.</b> Jeśli wiesz, jaki urząd "

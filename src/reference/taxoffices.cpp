@@ -219,24 +219,13 @@ TDane UrzadJakoDane(const TUrzadSkarbowy *urzad)
 
 // ---- pickers and descriptions
 
-QString LiniaAdresuUrzedu(const QString &adres, const QString &kod, const QString &miasto)
-{
-    QStringList czesci;
-    if (!adres.trimmed().isEmpty())
-        czesci << adres.trimmed();
-    const QString kodMiasto = (kod.trimmed() + QLatin1Char(' ') + miasto.trimmed()).trimmed();
-    if (!kodMiasto.isEmpty())
-        czesci << kodMiasto;
-    return czesci.join(QStringLiteral(", "));
-}
-
 QString OpisUrzedu(const TUrzadSkarbowy *urzad)
 {
     if (!urzad)
         return QString();
     const auto e = [](const QString &s) { return s.toHtmlEscaped(); };
     return QStringLiteral("<b>%1</b><br>%2<br>%3")
-        .arg(e(urzad->Nazwa), e(LiniaAdresuUrzedu(urzad->Adres, urzad->Kod, urzad->Miasto)), e(urzad->Konto));
+        .arg(e(urzad->Nazwa), e(LiniaAdresu(urzad->Adres, urzad->Kod, urzad->Miasto)), e(urzad->Konto));
 }
 
 void WypelnijListeUrzedow(QList<WierszUrzedu> &lista, bool krotko)

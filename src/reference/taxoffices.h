@@ -95,9 +95,6 @@ struct WierszUrzedu
 void WypelnijListeUrzedow(QList<WierszUrzedu> &lista, bool krotko);
 // "<b>Nazwa</b><br>Adres, Kod Miasto<br>Konto" (values escaped for the mark-up).
 QString OpisUrzedu(const TUrzadSkarbowy *urzad);
-// "Adres, Kod Miasto", leaving out the parts that are empty (most shipped offices have no
-// street yet, and a line must not start with a stray ", ").
-QString LiniaAdresuUrzedu(const QString &adres, const QString &kod, const QString &miasto);
 // Ties the NIP to the office in the exception file after the user confirms. Raises the
 // user's message when no office is given, the NIP is not valid or already served by it.
 void PrzypiszNip(const QString &nip, const TUrzadSkarbowy *urzad);

@@ -494,3 +494,14 @@ QString TekstBezZnacznikow(const QString &text, bool keepFormatting)
     plain.replace(manyBreaks, QStringLiteral("\n\n"));
     return plain;
 }
+
+QString LiniaAdresu(const QString &adres, const QString &kod, const QString &miasto)
+{
+    const QString kodMiasto = (kod.trimmed() + u' ' + miasto.trimmed()).trimmed();
+    const QString ulica = adres.trimmed();
+    if (ulica.isEmpty())
+        return kodMiasto;
+    if (kodMiasto.isEmpty())
+        return ulica;
+    return ulica + QStringLiteral(", ") + kodMiasto;
+}

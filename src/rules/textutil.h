@@ -112,3 +112,7 @@ QString Formatuj(const QString &format, const QVariantList &args);
 // <hr> and their closing tags stay, and so does <br> (removing it would join two lines'
 // words).
 QString TekstBezZnacznikow(const QString &text, bool keepFormatting = false);
+
+// "Adres, Kod Miasto", leaving out the parts that are empty, so a line never starts with a
+// stray ", " (most shipped tax offices have no street yet).
+QString LiniaAdresu(const QString &adres, const QString &kod, const QString &miasto);

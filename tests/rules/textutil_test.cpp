@@ -190,3 +190,19 @@ TEST(MarkupToText, TagsBreaksEntitiesAndSpaces)
     EXPECT_EQ(TekstBezZnacznikow("<b>Gruby</b> <font color=red>i</font> <I>kursywa</I><br>dalej<hr>", true),
               "<b>Gruby</b> i <I>kursywa</I><br>dalej<hr>");
 }
+
+TEST(AddressLine, LeavesOutEmptyParts)
+{
+    struct Case { const char *adres, *kod, *miasto, *expected; };
+    const Case cases[] = {
+        {"ul. Długa 5", "80-001", "Gdańsk", "ul. Długa 5, 80-001 Gdańsk"},
+        {"", "", "Warszawa", "Warszawa"},
+        {"  ", "00-950", "Warszawa", "00-950 Warszawa"},
+        {"ul. Długa 5", "", "", "ul. Długa 5"},
+        {"", "", "", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LiniaAdresu(QString::fromUtf8(c.adres), QString::fromUtf8(c.kod), QString::fromUtf8(c.miasto)),
+                  QString::fromUtf8(c.expected))
+            << c.expected;
+}
