@@ -7,6 +7,7 @@
 #include "app/ui/teqorwarningdialog.h"
 #include "app/ui/tqorselectform.h"
 #include "parties/partysearch.h"
+#include "partyfixture.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
@@ -25,26 +26,10 @@
 
 namespace {
 
-class PartySearchTest : public ::testing::Test
+// The users' and contractors' lists in memory only: their files are not created.
+class PartySearchTest : public PartyDatabases
 {
 protected:
-    void SetUp() override
-    {
-        RegisterStorageTypes();
-        // Lists in memory only: their files are not created.
-        QDir().mkpath(DefaultDataDir());
-        SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
-        ScriptedMessages script;
-        script.expect("Nie powiodła się inicjalizacja", MessageResult::Cancel)
-            .expect("Nie powiodła się inicjalizacja", MessageResult::Cancel);
-        users = OpenDatabase(db::Uzytkownicy, std::make_unique<tQorGenericLIst>());
-        contractors = OpenDatabase(db::Kontrahenci, std::make_unique<tQorGenericLIst>());
-    }
-    void TearDown() override
-    {
-        CloseDatabases();
-        SetDatabasePathResolver({});
-    }
     static tQorItem *add(tQorList *list, const QString &name, const QString &town)
     {
         auto item = std::make_unique<tQorItem>();
@@ -54,8 +39,6 @@ protected:
         list->Add(std::move(item));
         return p;
     }
-    tQorList *users = nullptr;
-    tQorList *contractors = nullptr;
 };
 
 } // namespace

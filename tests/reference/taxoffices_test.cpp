@@ -14,6 +14,7 @@
 #include "storage/datafile.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
+#include "officefixture.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 
@@ -22,8 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kShipped = QStringLiteral(WELORAT_BINARY_DIR "/programs/");
 
 // Real valid NIPs: 5250007738 (prefix 525), 5260250995 (526); made-up valid ones with the
 // prefixes the fixture uses.
@@ -44,35 +43,12 @@ std::unique_ptr<TUrzadSkarbowy> office(const char *name, const char *city, const
     return u;
 }
 
-class TaxOfficesTest : public ::testing::Test
+class TaxOfficesTest : public OfficeListTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterStorageTypes();
-        RegisterBankTypes();
-        RegisterTaxOfficeTypes();
-        SetShippedBankDataDir(kShipped);
-        SetShippedReferenceDataDir(QDir::tempPath() + QStringLiteral("/no-such-folder"));
-        SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
-    }
-    void TearDown() override
-    {
-        CloseDatabases();
-        SetDatabasePathResolver({});
-        SetShippedBankDataDir(QString());
-        SetShippedReferenceDataDir(QString());
-    }
-    // Writes the offices as the user's "skarbowe.dat" and opens the list.
     void openOffices(std::vector<std::unique_ptr<TUrzadSkarbowy>> offices)
     {
-        tQorGenericLIst list;
-        for (auto &u : offices)
-            list.Add(std::move(u));
-        const QString path = RememberedDatabasePath(db::UrzedySkarbowe);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        WriteFileAtomically(path, list.ToBytes());
-        OtworzBazeUrzedow();
+        OpenOffices(std::move(offices));
         ASSERT_GT(ListaUrzedow()->Count(), 0);
     }
     void standardOffices()
