@@ -3,7 +3,7 @@
 // baseline measured in the same run.
 //
 // Run: build/bench/bench/bench_storage
-#include "app/messages.h"
+#include "base/messages.h"
 #include "storage/qoritems.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"

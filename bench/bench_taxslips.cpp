@@ -4,10 +4,10 @@
 // times, which should stay near 10 when the cost grows linearly with the series.
 //
 // Run: build/bench/bench/bench_taxslips
-#include "app/messages.h"
+#include "base/messages.h"
+#include "journal/journal.h"
 #include "payments/bulktaxprint.h"
 #include "printing/dprinter.h"
-#include "printing/journal.h"
 #include "reference/taxoffices.h"
 #include "storage/databases.h"
 #include "storage/datafile.h"

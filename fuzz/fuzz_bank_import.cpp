@@ -3,7 +3,7 @@
 // its stop message; a branch it returns always has an 8-digit sort code.
 //
 // Run: build/fuzz/fuzz/fuzz_bank_import -max_total_time=600 corpus data
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "reference/banks.h"
 
 #include <QByteArray>

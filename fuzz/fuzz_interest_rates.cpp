@@ -2,9 +2,9 @@
 // with whatever tables it gives. Reading never fails; interest is never negative.
 //
 // Run: build/fuzz/fuzz/fuzz_interest_rates -max_total_time=600 corpus
-#include "app/inifile.h"
-#include "documents/interest.h"
-#include "documents/interestrates.h"
+#include "base/inifile.h"
+#include "rules/interest.h"
+#include "rules/interestrates.h"
 
 #include <QByteArray>
 #include <QDate>

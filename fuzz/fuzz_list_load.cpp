@@ -7,7 +7,7 @@
 //
 // Run: build/fuzz/fuzz/fuzz_list_load -max_total_time=600 corpus tests/fixtures/storage
 //      tests/fixtures/printing
-#include "printing/journal.h"
+#include "journal/journal.h"
 #include "printing/slipblock.h"
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"

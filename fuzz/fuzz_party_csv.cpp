@@ -3,9 +3,9 @@
 // the same parties.
 //
 // Run: build/fuzz/fuzz/fuzz_party_csv -max_total_time=600 corpus
-#include "app/qorerror.h"
+#include "base/cp1250.h"
+#include "base/qorerror.h"
 #include "parties/partytable.h"
-#include "rules/cp1250.h"
 
 #include <QByteArray>
 

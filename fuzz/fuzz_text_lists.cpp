@@ -5,7 +5,7 @@
 // reads back the same after it is written.
 //
 // Run: build/fuzz/fuzz/fuzz_text_lists -max_total_time=600 corpus
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "payments/bulktaxtransfers.h"
 #include "reference/taxofficeedit.h"
 

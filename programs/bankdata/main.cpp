@@ -3,7 +3,7 @@
 // that the lists beside the programs always come from the directory kept in data/.
 //
 // Usage: welorat-bankdata DIRECTORY.txt OUTPUT-FOLDER
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "reference/banks.h"
 #include "storage/datafile.h"
 #include "storage/qorlist.h"

@@ -2,10 +2,10 @@
 
 #include "reference/banks.h"
 #include "rules/identifiers.h"
+#include "rules/textutil.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
-#include "rules/textutil.h"
 
 namespace {
 

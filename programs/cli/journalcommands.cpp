@@ -1,11 +1,11 @@
 // welorat-cli journal: a print journal file listed or turned into bank export lines.
 #include "journalcommands.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "cli.h"
-#include "printing/journal.h"
-#include "printing/journalexport.h"
-#include "printing/journalview.h"
+#include "journal/journal.h"
+#include "journal/journalexport.h"
+#include "journal/journalview.h"
 #include "rules/textutil.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"

@@ -1,6 +1,6 @@
 #include "rulescommands.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "cli.h"
 #include "rules/amounts.h"
 #include "rules/amountwords.h"

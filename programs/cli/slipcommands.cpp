@@ -1,6 +1,6 @@
 #include "slipcommands.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "cli.h"
 #include "printing/dprinter.h"
 #include "printing/slipdispatch.h"

@@ -1,9 +1,9 @@
 // welorat-cli dump FILE / copy IN OUT: a data file read as a list.
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "cli.h"
-#include "storagecommands.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
+#include "storagecommands.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/journal.h"
+#include "journal/journal.h"
 
 #include <QStringList>
 #include <QTextStream>

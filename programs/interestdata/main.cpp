@@ -3,8 +3,8 @@
 // that cannot be read are listed on the standard error stream and left out.
 //
 // Usage: welorat-interestdata INTEREST-RATES.tsv THRESHOLDS.tsv OUTPUT-FOLDER
-#include "app/inifile.h"
-#include "documents/interestrates.h"
+#include "base/inifile.h"
+#include "reference/interestratesfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // their name. Nothing is guessed.
 //
 // Usage: welorat-officedata TAX-OFFICES.tsv NIP-PREFIXES.tsv GEONAMES.tsv OUTPUT-FOLDER
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "reference/officedata.h"
 #include "storage/datafile.h"
 #include "storage/qorlist.h"

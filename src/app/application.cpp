@@ -1,8 +1,8 @@
 #include "app/application.h"
 
-#include "app/messages.h"
-#include "app/paths.h"
-#include "app/settings.h"
+#include "base/messages.h"
+#include "base/paths.h"
+#include "base/settings.h"
 #include "buildinfo.h"
 #include "platform/desktopentry.h"
 #include "platform/singleinstance.h"
@@ -96,35 +96,3 @@ void OfferShortcuts(const QString &programPath)
     offerShortcutIn(StartMenuDir(), programPath);
 }
 
-namespace {
-QHash<int, OneShotHandler> &oneShotHandlers()
-{
-    static QHash<int, OneShotHandler> h;
-    return h;
-}
-} // namespace
-
-void SetOneShotHandler(OneShotAction action, OneShotHandler handler)
-{
-    oneShotHandlers().insert(int(action), std::move(handler));
-}
-
-void RunOneShot(OneShotAction action)
-{
-    if (const auto it = oneShotHandlers().constFind(int(action)); it != oneShotHandlers().cend() && *it) {
-        (*it)();
-        return;
-    }
-    switch (action) {
-    case OneShotAction::Instaluj:
-    case OneShotAction::Usuwator:
-        Inform(QStringLiteral("*Instalacja i usuwanie programu nie należą do tego programu.\n"
-                              "Program instaluje się i usuwa pakietem systemu (na przykład menedżerem pakietów)."));
-        break;
-    case OneShotAction::None:
-        break;
-    default:
-        Inform(QStringLiteral("*Ta funkcja nie jest jeszcze dostępna w tej wersji programu."));
-        break;
-    }
-}

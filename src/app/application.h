@@ -1,5 +1,5 @@
 #pragma once
-#include "app/switches.h"
+#include "base/switches.h"
 #include "platform/processes.h"
 
 #include <QList>
@@ -34,9 +34,3 @@ bool OtherMakerProgramsRunning(bool ask, const QList<RunningProcess> &processes 
 // missing one, each after asking; the shortcut's path goes to HKCU "Software\Qor\Lnk".
 void OfferShortcuts(const QString &programPath);
 
-// One-shot switches: each module that owns one registers its action. An action that has no
-// handler tells the user so and ends the program.
-using OneShotHandler = std::function<void()>;
-void SetOneShotHandler(OneShotAction action, OneShotHandler handler);
-// Runs the action of the switch (or its message).
-void RunOneShot(OneShotAction action);

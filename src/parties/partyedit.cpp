@@ -1,7 +1,7 @@
 #include "parties/partyedit.h"
 
-#include "app/inifile.h"
-#include "app/paths.h"
+#include "base/inifile.h"
+#include "base/paths.h"
 #include "reference/banks.h"
 #include "reference/taxoffices.h"
 #include "rules/identifiers.h"

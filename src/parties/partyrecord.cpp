@@ -1,5 +1,7 @@
 #include "parties/partyrecord.h"
 
+#include "base/messages.h"
+
 #include "rules/textutil.h"
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
@@ -275,6 +277,11 @@ QStringList PartySortFieldNames()
     for (const SortField &f : kSortFields)
         names << QString::fromUtf8(f.title);
     return names;
+}
+
+int PickPartySortField()
+{
+    return PickFromList(PartySortFieldNames(), QStringLiteral("Sortowanie"), QStringLiteral("Sortuj według:"), 0);
 }
 
 QString PartySortValue(const TDane &d, int field)

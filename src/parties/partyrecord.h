@@ -47,6 +47,8 @@ QString FillPartyPlaceholders(const QString &text, const TDane *user, const TDan
 
 // The fields a party list is sorted by ("Identyfikator", "Nazwa", ... "Komórka").
 QStringList PartySortFieldNames();
+// Asks for one of them ("Sortowanie"); -1 when the user cancels.
+int PickPartySortField();
 QString PartySortValue(const TDane &party, int field);
 // Sorts the parties of the list by one of those fields, letter case aside and in Polish
 // alphabetical order; equal values keep their order.

@@ -2,8 +2,8 @@
 
 #include "parties/partyrecord.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"

@@ -1,7 +1,7 @@
 #include "parties/partyselection.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "parties/partyrecord.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"

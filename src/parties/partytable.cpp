@@ -1,10 +1,10 @@
 #include "parties/partytable.h"
 
-#include "app/qorerror.h"
+#include "base/cp1250.h"
+#include "base/qorerror.h"
 #include "parties/partyrecord.h"
 #include "printing/dprinter.h"
 #include "printing/tables.h"
-#include "rules/cp1250.h"
 #include "storage/datafile.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "parties/usercontact.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 QStringList UserContactNames()
 {

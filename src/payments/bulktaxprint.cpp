@@ -1,8 +1,8 @@
 #include "payments/bulktaxprint.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
+#include "journal/journal.h"
 #include "printing/dprinter.h"
-#include "printing/journal.h"
 #include "printing/paymentorder.h"
 #include "printing/taxslips.h"
 #include "reference/banks.h"

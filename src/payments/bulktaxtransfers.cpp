@@ -1,10 +1,10 @@
 #include "payments/bulktaxtransfers.h"
 
-#include "app/qorerror.h"
+#include "base/cp1250.h"
+#include "base/qorerror.h"
 #include "parties/partyrecord.h"
 #include "reference/taxoffices.h"
 #include "rules/amounts.h"
-#include "rules/cp1250.h"
 #include "rules/microaccount.h"
 #include "rules/textutil.h"
 #include "storage/datafile.h"

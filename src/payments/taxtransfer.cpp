@@ -1,7 +1,7 @@
 #include "payments/taxtransfer.h"
 
-#include "app/messageformat.h"
-#include "app/qorerror.h"
+#include "base/messageformat.h"
+#include "base/qorerror.h"
 #include "printing/taxslips.h"
 #include "reference/banks.h"
 #include "reference/taxoffices.h"

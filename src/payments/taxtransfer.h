@@ -3,8 +3,8 @@
 // identifier and account previews (with the tax micro-account), the office found for a
 // NIP, late-payment interest in the obligation and the amount, the quick payments, the
 // page checks, and the journal record of a printed payment.
-#include "documents/interest.h"
-#include "printing/journal.h"
+#include "journal/journal.h"
+#include "rules/interest.h"
 #include "rules/kwota.h"
 #include "rules/qordatetime.h"
 #include "storage/tdane.h"

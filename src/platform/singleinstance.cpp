@@ -1,6 +1,6 @@
 #include "platform/singleinstance.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <QCryptographicHash>
 #include <QDir>

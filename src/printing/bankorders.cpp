@@ -1,6 +1,6 @@
 #include "printing/bankorders.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/blanksheet.h"
 #include "printing/dprinter.h"
 #include "printing/slipblock.h"

@@ -1,6 +1,6 @@
 #include "printing/cashslips.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/slipblock.h"
 #include "printing/tables.h"

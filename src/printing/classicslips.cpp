@@ -1,7 +1,7 @@
 #include "printing/classicslips.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "printing/blanksheet.h"
 #include "printing/slipblock.h"
 

@@ -1,10 +1,10 @@
 #include "printing/dprinter.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
-#include "app/settings.h"
+#include "base/markup.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
+#include "base/settings.h"
 #include "buildinfo.h"
-#include "printing/markup.h"
 
 #include <QFontMetrics>
 #include <QCursor>

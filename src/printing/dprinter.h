@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/documentfonts.h"
+#include "base/documentfonts.h"
 #include "printing/printoptions.h"
 #include "printing/printtarget.h"
 

@@ -1,6 +1,6 @@
 #include "printing/memorialnotes.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/blanksheet.h"
 #include "printing/slipblock.h"
 #include "printing/slips.h"

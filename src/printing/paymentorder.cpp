@@ -77,3 +77,12 @@ QString LiniaAdresu(const TDane &d)
 {
     return LiniaAdresu(d.Adres, d.Kod, d.Miasto);
 }
+
+QString NazwaKrotka(const TDane &d)
+{
+    if (!d.id.trimmed().isEmpty())
+        return d.id;
+    if (!d.Nazwa.trimmed().isEmpty())
+        return d.Nazwa;
+    return d.ImieNazwisko;
+}

@@ -43,3 +43,6 @@ QString KwotaNaKratkach(Kwota kwota, bool drukujKwote);
 QString TekstDatyPrzelewu(QorDateTime data, bool drukujDate);
 // "Adres, Kod Miasto" of a party, leaving out the parts that are empty.
 QString LiniaAdresu(const TDane &d);
+// The name used in descriptions and job titles: the short name, else the name, else the
+// first name and surname.
+QString NazwaKrotka(const TDane &party);

@@ -1,7 +1,7 @@
 #include "printing/printoptions.h"
 
-#include "app/log.h"
-#include "app/settings.h"
+#include "base/log.h"
+#include "base/settings.h"
 #include "printing/dprinter.h"
 #include "rules/dates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/documentfonts.h"
 #include "printing/calibration.h"
-#include "printing/documentfonts.h"
 
 #include <QColor>
 #include <QHash>

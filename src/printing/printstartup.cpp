@@ -1,6 +1,6 @@
 #include "printing/printstartup.h"
 
-#include "app/startup.h"
+#include "base/startup.h"
 #include "printing/dprinter.h"
 #include "printing/printoptions.h"
 

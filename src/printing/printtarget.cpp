@@ -1,6 +1,6 @@
 #include "printing/printtarget.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 
 #include <QFile>
 #include <QPageLayout>

@@ -1,8 +1,8 @@
 #include "printing/report.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
-#include "printing/documentfonts.h"
+#include "base/documentfonts.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "printing/dprinter.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,9 @@
 #include "printing/slipblock.h"
 
-#include "rules/cp1250.h"
+#include "base/cp1250.h"
+#include "rules/amounts.h"
+#include "rules/amountwords.h"
+#include "rules/textutil.h"
 
 #include <QtEndian>
 
@@ -15,14 +18,6 @@ constexpr Slot kNumerTekst{12, 12}, kPlanKasowy{25, 66}, kWaluta{0, 15};
 constexpr int kNumer = 0, kRaport = 4, kPozycja = 8, kKwotaWWalucie = 16, kOpcje = 24;
 
 enum : quint8 { kKosztyBeneficjenta = 1, kPilny = 2, kNiehandlowy = 4, kCalySaldo = 8, kGotowka = 16 };
-
-QByteArray fixed(const QByteArray &bytes)
-{
-    QByteArray out = bytes.left(kBlokZalacznika);
-    if (out.size() < kBlokZalacznika)
-        out.append(kBlokZalacznika - out.size(), '\0');
-    return out;
-}
 
 void putString(QByteArray &block, Slot slot, const QString &text)
 {
@@ -51,6 +46,14 @@ T get(const QByteArray &block, int offset)
 
 } // namespace
 
+QByteArray BlokDlugosci(const QByteArray &bytes, int size)
+{
+    QByteArray out = bytes.left(size);
+    if (out.size() < size)
+        out.append(size - out.size(), '\0');
+    return out;
+}
+
 QByteArray BlokKasowy(const DaneKasowe &d)
 {
     QByteArray block(kBlokZalacznika, '\0');
@@ -64,7 +67,7 @@ QByteArray BlokKasowy(const DaneKasowe &d)
 
 DaneKasowe OdczytajBlokKasowy(const QByteArray &blok)
 {
-    const QByteArray block = fixed(blok);
+    const QByteArray block = BlokDlugosci(blok, kBlokZalacznika);
     DaneKasowe d;
     d.numer = get<qint32>(block, kNumer);
     d.raport = get<qint32>(block, kRaport);
@@ -91,7 +94,7 @@ QByteArray BlokZleceniaBankowego(const DaneZleceniaBankowego &d)
 
 DaneZleceniaBankowego OdczytajBlokZleceniaBankowego(const QByteArray &blok)
 {
-    const QByteArray block = fixed(blok);
+    const QByteArray block = BlokDlugosci(blok, kBlokZalacznika);
     DaneZleceniaBankowego d;
     d.waluta = getString(block, kWaluta).trimmed();
     d.kwotaWWalucie = Kwota::fromUnits(get<qint64>(block, kKwotaWWalucie));
@@ -101,5 +104,117 @@ DaneZleceniaBankowego OdczytajBlokZleceniaBankowego(const QByteArray &blok)
     d.niehandlowy = options & kNiehandlowy;
     d.calySaldo = options & kCalySaldo;
     d.gotowka = options & kGotowka;
+    return d;
+}
+
+// ---- tax block
+
+namespace {
+
+constexpr Slot kIdentyfikator{1, 14}, kSymbol{16, 6}, kZobowiazanie{23, 21}, kOkres{45, 7}, kNazwa{53, 50},
+    kAdres{104, 50}, kKonto{155, 50};
+
+} // namespace
+
+QString AdresPodatkowy(const QString &ulica, const QString &kod, const QString &miasto)
+{
+    return LiniaAdresu(ulica, kod, miasto);
+}
+
+QByteArray BlokPodatkowy(const DanePodatkowe &d)
+{
+    QByteArray block(kBlokPlatnosci, '\0');
+    if (!d.RodzajIdentyfikatora.isNull())
+        block[0] = cp1250::encode(QString(d.RodzajIdentyfikatora)).at(0);
+    putString(block, kIdentyfikator, d.Identyfikator);
+    putString(block, kSymbol, d.Symbol);
+    putString(block, kZobowiazanie, d.Zobowiazanie);
+    putString(block, kOkres, d.Okres);
+    putString(block, kNazwa, d.Nazwa);
+    putString(block, kAdres, d.Adres);
+    putString(block, kKonto, d.Konto);
+    return block;
+}
+
+DanePodatkowe OdczytajBlokPodatkowy(const QByteArray &blok)
+{
+    const QByteArray block = BlokDlugosci(blok, kBlokPlatnosci);
+    DanePodatkowe d;
+    if (block[0] != '\0')
+        d.RodzajIdentyfikatora = cp1250::decode(block.left(1)).at(0);
+    d.Identyfikator = getString(block, kIdentyfikator);
+    d.Symbol = getString(block, kSymbol);
+    d.Zobowiazanie = getString(block, kZobowiazanie);
+    d.Okres = getString(block, kOkres);
+    d.Nazwa = getString(block, kNazwa);
+    d.Adres = getString(block, kAdres);
+    d.Konto = getString(block, kKonto);
+    return d;
+}
+
+// ---- ZUS block
+
+namespace {
+
+constexpr Slot kKwotaZus[3] = {{0, 12}, {13, 12}, {26, 12}};
+constexpr Slot kSlownieZus[3] = {{39, 35}, {75, 35}, {111, 35}};
+constexpr int kTypIdUzup = 147, kTypWplaty = 163;
+constexpr Slot kIdUzup{148, 14}, kNrDeklaracji{164, 2}, kOkresZus{167, 6};
+
+int indeksKontaZus(int konto)
+{
+    for (int i = 0; i < 3; ++i)
+        if (kKontaZus[i] == konto)
+            return i;
+    return -1;
+}
+
+char literaZus(QChar letter)
+{
+    const QByteArray b = cp1250::encode(QString(letter));
+    return letter.isNull() || b.isEmpty() ? ' ' : b.at(0);
+}
+
+} // namespace
+
+void UstawKwoteZus(DaneZus &dane, int konto, Kwota kwota, bool wlaczone)
+{
+    const int i = indeksKontaZus(konto);
+    if (i < 0)
+        return;
+    dane.Kwoty[i] = wlaczone && !ZaokraglijKwote(kwota).isZero() ? KwotaDwaMiejsca(kwota) : QString();
+    dane.Slownie[i] = wlaczone ? KwotaCyframiSlownie(kwota, false) : QString();
+}
+
+QByteArray BlokZus(const DaneZus &d)
+{
+    QByteArray block(kBlokPlatnosci, '\0');
+    for (int i = 0; i < 3; ++i) {
+        putString(block, kKwotaZus[i], d.Kwoty[i]);
+        putString(block, kSlownieZus[i], d.Slownie[i]);
+    }
+    block[kTypIdUzup] = literaZus(d.TypIdUzup);
+    putString(block, kIdUzup, d.IdUzup);
+    block[kTypWplaty] = literaZus(d.TypWplaty);
+    putString(block, kNrDeklaracji, d.NrDeklaracji);
+    putString(block, kOkresZus, d.Okres);
+    return block;
+}
+
+DaneZus OdczytajBlokZus(const QByteArray &blok)
+{
+    const QByteArray block = BlokDlugosci(blok, kBlokPlatnosci);
+    DaneZus d;
+    for (int i = 0; i < 3; ++i) {
+        d.Kwoty[i] = getString(block, kKwotaZus[i]);
+        d.Slownie[i] = getString(block, kSlownieZus[i]);
+    }
+    if (block[kTypIdUzup] != '\0')
+        d.TypIdUzup = cp1250::decode(block.mid(kTypIdUzup, 1)).at(0);
+    d.IdUzup = getString(block, kIdUzup);
+    if (block[kTypWplaty] != '\0')
+        d.TypWplaty = cp1250::decode(block.mid(kTypWplaty, 1)).at(0);
+    d.NrDeklaracji = getString(block, kNrDeklaracji);
+    d.Okres = getString(block, kOkresZus);
     return d;
 }

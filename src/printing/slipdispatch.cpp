@@ -1,7 +1,7 @@
 #include "printing/slipdispatch.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "printing/bankorders.h"
 #include "printing/cashslips.h"
 #include "printing/classicslips.h"

@@ -1,7 +1,7 @@
 #include "printing/slips.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
 #include "printing/printoptions.h"

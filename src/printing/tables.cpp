@@ -1,8 +1,8 @@
 #include "printing/tables.h"
 
-#include "app/qorerror.h"
+#include "base/markup.h"
+#include "base/qorerror.h"
 #include "printing/dprinter.h"
-#include "printing/markup.h"
 
 #include <QAbstractItemModel>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "printing/testpage.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/dprinter.h"
 
 #include <QFontMetrics>

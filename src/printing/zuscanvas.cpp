@@ -2,6 +2,7 @@
 // alternative blank-sheet form (kind 13) and the fill of the pre-printed form (kind 25).
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
+#include "printing/paymentorder.h"
 #include "printing/printoptions.h"
 #include "printing/slipcells.h"
 #include "printing/slips.h"

@@ -1,6 +1,6 @@
 #include "printing/zuslayout.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 
 namespace {
 

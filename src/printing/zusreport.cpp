@@ -1,7 +1,7 @@
 // The ZUS payment slip on a blank sheet as a banded report (kind 3): two bands for every
 // ZUS account with an amount, the one for the payer first, then the one for the bank.
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "printing/dprinter.h"
 #include "printing/paymentorder.h"
 #include "printing/printoptions.h"

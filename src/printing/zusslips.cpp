@@ -1,6 +1,6 @@
 #include "printing/zusslips.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "printing/dprinter.h"
 #include "printing/paymentorder.h"
 #include "printing/slips.h"

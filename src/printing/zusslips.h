@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/journal.h"
+#include "printing/slipblock.h"
 #include "printing/zuslayout.h"
 #include "rules/qordatetime.h"
 #include "storage/tdane.h"

@@ -1,7 +1,7 @@
 #include "reference/bankbrowse.h"
 
+#include "base/cp1250.h"
 #include "reference/banks.h"
-#include "rules/cp1250.h"
 #include "rules/textutil.h"
 #include "storage/datafile.h"
 

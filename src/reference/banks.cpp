@@ -1,12 +1,13 @@
 #include "reference/banks.h"
+#include "reference/shippeddata.h"
 
-#include "app/messages.h"
-#include "app/paths.h"
-#include "app/qorerror.h"
-#include "app/startup.h"
-#include "app/status.h"
-#include "rules/codepages.h"
-#include "rules/cp1250.h"
+#include "base/codepages.h"
+#include "base/cp1250.h"
+#include "base/messages.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
+#include "base/startup.h"
+#include "base/status.h"
 #include "rules/identifiers.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"
@@ -23,7 +24,6 @@ namespace {
 
 OpcjeNumerowKont g_options;
 bool g_printing = false;
-QString g_shippedDir;
 
 // The table of central banks. Rows whose code is still in the national bank's directory
 // (August 2025) carry the bank that uses the code today; codes that several banks once had
@@ -503,34 +503,11 @@ int ZapiszMaleBanki()
 
 // ---- shipped data and start-up
 
-void SetShippedBankDataDir(const QString &folder)
-{
-    g_shippedDir = folder.isEmpty() ? QString() : WithTrailingSeparator(folder);
-}
-
-QString ShippedBankDataDir()
-{
-    return g_shippedDir.isEmpty() ? ProgramDir() : g_shippedDir;
-}
-
 void OtworzBazyBankow()
 {
     for (int id : {db::Banki, db::MaleBanki}) {
         const QString path = RememberedDatabasePath(id);
-        const QString shipped = ShippedBankDataDir() + DatabaseTable(id).defaultFileName;
-        if (!QFileInfo::exists(path) && QFileInfo::exists(shipped)
-            && QFileInfo(shipped).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) {
-            QFile f(shipped);
-            if (f.size() <= kMaxBankFileSize && f.open(QIODevice::ReadOnly)) {
-                QDir().mkpath(QFileInfo(path).absolutePath());
-                try {
-                    WriteFileAtomically(path, f.readAll());
-                } catch (const QorError &) {
-                    // The folder cannot take the file: the list opens without it and
-                    // bank names say that the bank database is missing.
-                }
-            }
-        }
+        KopiujDostarczonaBaze(id);
         if (!Database(id))
             OpenDatabase(id, std::make_unique<tQorGenericLIst>());
     }

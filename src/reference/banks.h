@@ -137,11 +137,9 @@ int ZapiszMaleBanki();
 
 // ---- shipped data and start-up
 
-// The shipped copies of "banki.dat" and "Oddzialy.dat" live beside the program. A data
-// folder that lacks its bank files gets them copied from there before the lists are
-// opened (the first start, or a user who deleted them). Tests may stand in another folder.
-void SetShippedBankDataDir(const QString &folder);
-QString ShippedBankDataDir();
+// The shipped copies of "banki.dat" and "Oddzialy.dat" live beside the program with the
+// other shipped lists (shippeddata.h): a data folder that lacks its bank files gets them
+// before the lists are opened.
 // Copies the shipped files that are missing in their database paths, then opens
 // databases 24 and 42 for reading on first use. Used by start-up and by welorat-cli.
 void OtworzBazyBankow();

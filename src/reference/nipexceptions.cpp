@@ -1,8 +1,8 @@
 #include "reference/nipexceptions.h"
 
-#include "app/inifile.h"
-#include "app/paths.h"
-#include "app/qorerror.h"
+#include "base/inifile.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
 #include "rules/textutil.h"
 
 #include <QList>

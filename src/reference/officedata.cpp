@@ -1,6 +1,6 @@
 #include "reference/officedata.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 
 #include <QSet>
 

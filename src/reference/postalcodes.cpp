@@ -1,7 +1,7 @@
 #include "reference/postalcodes.h"
 
-#include "app/startup.h"
-#include "app/status.h"
+#include "base/startup.h"
+#include "base/status.h"
 #include "reference/shippeddata.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"

@@ -1,7 +1,7 @@
 #include "reference/shippeddata.h"
 
-#include "app/paths.h"
-#include "app/qorerror.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
 #include "storage/databases.h"
 #include "storage/datafile.h"
 

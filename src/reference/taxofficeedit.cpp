@@ -1,11 +1,11 @@
 #include "reference/taxofficeedit.h"
 
-#include "app/messages.h"
-#include "app/paths.h"
-#include "app/qorerror.h"
+#include "base/cp1250.h"
+#include "base/messages.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
 #include "reference/banks.h"
 #include "reference/taxoffices.h"
-#include "rules/cp1250.h"
 #include "rules/textutil.h"
 #include "storage/qorlist.h"
 

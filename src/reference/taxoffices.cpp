@@ -1,9 +1,9 @@
 #include "reference/taxoffices.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
-#include "app/startup.h"
-#include "app/status.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
+#include "base/startup.h"
+#include "base/status.h"
 #include "reference/banks.h"
 #include "reference/nipcheck.h"
 #include "reference/nipexceptions.h"

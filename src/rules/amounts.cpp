@@ -1,6 +1,6 @@
 #include "rules/amounts.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "rules/dates.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "rules/amountwords.h"
 #include "rules/numberwords.h"
 

@@ -1,6 +1,6 @@
 #include "rules/identifiers.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "rules/textutil.h"
 
 #include <array>

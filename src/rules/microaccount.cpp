@@ -1,6 +1,6 @@
 #include "rules/microaccount.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "rules/identifiers.h"
 #include "rules/taxforms.h"
 

@@ -1,7 +1,7 @@
 #include "storage/backup.h"
 
-#include "app/messages.h"
-#include "app/settings.h"
+#include "base/messages.h"
+#include "base/settings.h"
 #include "rules/qordatetime.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "storage/databasestartup.h"
 
-#include "app/startup.h"
-#include "app/status.h"
+#include "base/startup.h"
+#include "base/status.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 

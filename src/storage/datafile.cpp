@@ -1,7 +1,7 @@
 #include "storage/datafile.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "storage/qorlist.h"
 
-#include "app/log.h"
-#include "app/messages.h"
-#include "app/paths.h"
-#include "app/status.h"
-#include "rules/cp1250.h"
+#include "base/cp1250.h"
+#include "base/log.h"
+#include "base/messages.h"
+#include "base/paths.h"
+#include "base/status.h"
 #include "storage/backup.h"
 #include "storage/datafile.h"
 
@@ -130,6 +130,15 @@ QorPersistent *tQorList::At(int index)
     EnsureLoaded();
     Q_ASSERT(index >= 0 && index < int(m_items.size()));
     return m_items.at(size_t(index)).get();
+}
+
+int tQorList::IndexOf(const QorPersistent *item)
+{
+    EnsureLoaded();
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].get() == item)
+            return int(i);
+    return -1;
 }
 
 void tQorList::AtPut(int index, std::unique_ptr<QorPersistent> object)

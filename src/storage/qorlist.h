@@ -37,6 +37,8 @@ public:
     tQorObject *AtObject(int index) const;
     // The item at index (after EnsureLoaded); the index must be inside the list.
     QorPersistent *At(int index);
+    // The index of the item in the list, -1 when the list does not hold it.
+    int IndexOf(const QorPersistent *item);
     template <class T>
     T *ItemAt(int index) { return dynamic_cast<T *>(At(index)); }
     void AtPut(int index, std::unique_ptr<QorPersistent> object);

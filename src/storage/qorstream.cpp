@@ -1,7 +1,7 @@
 #include "storage/qorstream.h"
 
-#include "app/messages.h"
-#include "rules/cp1250.h"
+#include "base/cp1250.h"
+#include "base/messages.h"
 #include "storage/qoritems.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"

@@ -6,7 +6,7 @@
 // Every read checks the bytes that remain first: a stream that ends early, or a length or
 // count that is larger than what remains, raises StreamReadError before anything is
 // allocated. Nested lists are limited to kMaxNesting levels.
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "storage/storagestartup.h"
 
-#include "app/startup.h"
+#include "base/startup.h"
 #include "storage/backup.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"

@@ -1,5 +1,5 @@
 // The About window credits the sources whose licences ask for it.
-#include "app/ui/teabout.h"
+#include "app/ui/aboutwindow.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/settings.h"
-#include "app/ui/launchercommands.h"
-#include "app/ui/qorclickablelabel.h"
-#include "app/ui/temain.h"
+#include "app/ui/launcherwindow.h"
+#include "base/settings.h"
+#include "base/ui/clickablelabel.h"
+#include "base/ui/launchercommands.h"
 #include "support/testprofile.h"
 
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "app/inifile.h"
-#include "app/paths.h"
-#include "app/settings.h"
-#include "rules/cp1250.h"
+#include "base/cp1250.h"
+#include "base/inifile.h"
+#include "base/paths.h"
+#include "base/settings.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 

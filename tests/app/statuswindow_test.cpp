@@ -1,5 +1,5 @@
-#include "app/status.h"
-#include "app/ui/statuswindow.h"
+#include "base/status.h"
+#include "base/ui/statuswindow.h"
 
 #include <QApplication>
 #include <QTest>

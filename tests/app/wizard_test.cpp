@@ -1,5 +1,5 @@
-#include "app/qorerror.h"
-#include "app/ui/qorwizard.h"
+#include "base/qorerror.h"
+#include "base/ui/wizard.h"
 #include "support/scriptedmessages.h"
 
 #include <QApplication>

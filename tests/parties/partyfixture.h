@@ -1,7 +1,7 @@
 #pragma once
 // The users and contractors databases in memory for the parties tests.
-#include "app/messages.h"
-#include "app/paths.h"
+#include "base/messages.h"
+#include "base/paths.h"
 #include "parties/partyselection.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"

@@ -1,11 +1,11 @@
 // Finding and picking parties: the scripted questions of the logic, then the real input box
 // and pick dialog driven with keys offscreen.
-#include "app/paths.h"
-#include "app/qorerror.h"
-#include "app/ui/qorhtmllistbox.h"
-#include "app/ui/teqorinputbox.h"
-#include "app/ui/teqorwarningdialog.h"
-#include "app/ui/tqorselectform.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
+#include "base/ui/inputbox.h"
+#include "base/ui/markuplistbox.h"
+#include "base/ui/messagedialog.h"
+#include "base/ui/pickdialog.h"
 #include "parties/partysearch.h"
 #include "partyfixture.h"
 #include "storage/databases.h"

@@ -1,6 +1,6 @@
 // The current user and contractor: reusing them, asking again, defaults, and what deleting
 // a party does to them.
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "parties/partyedit.h"
 #include "parties/partyrecord.h"
 #include "partyfixture.h"

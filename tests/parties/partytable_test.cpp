@@ -1,9 +1,9 @@
 // The parties as a table: the file of parties (bytes, round trip, old and semicolon forms,
 // malformed lines), the grid's file formats and the printed table's cells.
-#include "app/qorerror.h"
+#include "base/cp1250.h"
+#include "base/qorerror.h"
 #include "parties/partytable.h"
 #include "printing/tables.h"
-#include "rules/cp1250.h"
 #include "support/scriptedmessages.h"
 
 #include <QRandomGenerator>

@@ -1,7 +1,10 @@
 // The party editor and the list window driven with keys offscreen.
-#include "app/ui/qorhtmllistbox.h"
+#include "base/ui/markuplistbox.h"
+#include "parties/ui/multipartypicker.h"
+#include "parties/ui/partyeditor.h"
+#include "parties/ui/partylistwindow.h"
+#include "parties/ui/partypicker.h"
 #include "parties/ui/partywindows.h"
-#include "parties/ui/teedycjadanych.h"
 #include "partyfixture.h"
 #include "support/modal.h"
 #include "support/typing.h"

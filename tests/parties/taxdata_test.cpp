@@ -1,9 +1,9 @@
 // "Dane skarbowe... >": the window's messages, and that its result stays with the party
 // through the editor, the data file and a copy.
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "parties/taxdata.h"
-#include "parties/ui/teedycjadanych.h"
-#include "parties/ui/teedycjadanychskarbowych.h"
+#include "parties/ui/partyeditor.h"
+#include "parties/ui/taxdatawindow.h"
 #include "partyfixture.h"
 #include "support/modal.h"
 #include "support/typing.h"

@@ -1,6 +1,6 @@
 // Typical contractors: the check list, and ticked ones added to the contractors once.
 #include "parties/typicalcontractors.h"
-#include "parties/ui/tetypowikontrahenci.h"
+#include "parties/ui/typicalcontractorswindow.h"
 #include "partyfixture.h"
 
 #include <QListWidget>

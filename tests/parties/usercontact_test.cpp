@@ -1,7 +1,7 @@
 // The program user's contact grid: read from the registry when created, written back when
 // the focus leaves it and when it is destroyed.
-#include "app/settings.h"
-#include "parties/ui/tqoruserdata.h"
+#include "base/settings.h"
+#include "parties/ui/usercontactgrid.h"
 #include "parties/usercontact.h"
 #include "support/typing.h"
 

@@ -2,12 +2,12 @@
 // Bulk tax transfers under test: three offices with accounts, the contractors and the print
 // journal opened in the test's profile, three contractors of three offices, and a front end
 // that writes every print job to a PDF file of its own.
-#include "app/paths.h"
+#include "base/paths.h"
+#include "journal/journal.h"
 #include "printing/dprinter.h"
-#include "printing/journal.h"
-#include "support/pdfreadback.h"
 #include "reference/officefixture.h"
 #include "storage/qoritem.h"
+#include "support/pdfreadback.h"
 #include "support/scriptedmessages.h"
 
 #include <QTemporaryDir>

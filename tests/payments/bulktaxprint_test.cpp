@@ -1,15 +1,18 @@
 // The series print of bulk tax transfers, from the launcher to the PDF and the journal, and
 // how a series ends: a preview, a cancel between slips, a cancelled printer dialog.
-#include "app/qorerror.h"
-#include "app/ui/launchercommands.h"
+#include "base/qorerror.h"
+#include "base/ui/launchercommands.h"
+#include "bulkfixture.h"
+#include "parties/ui/multipartypicker.h"
+#include "parties/ui/partylistwindow.h"
+#include "parties/ui/partypicker.h"
 #include "parties/ui/partywindows.h"
 #include "payments/bulktaxprint.h"
-#include "payments/ui/tedrukowanieprzelewowpodatkowych.h"
+#include "payments/ui/bulktaxwindow.h"
 #include "printing/paymentorder.h"
 #include "printing/slipreadback.h"
 #include "rules/microaccount.h"
 #include "rules/textutil.h"
-#include "bulkfixture.h"
 #include "support/typing.h"
 
 #include <QApplication>

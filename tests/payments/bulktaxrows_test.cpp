@@ -1,12 +1,12 @@
 // Bulk tax transfers without the window: rows of payers with their offices, the cell rule,
 // the account a row pays to (micro-account or the office's), the period list, and the
 // address list file saved and read back.
-#include "app/qorerror.h"
+#include "base/cp1250.h"
+#include "base/qorerror.h"
 #include "payments/bulktaxtransfers.h"
-#include "rules/cp1250.h"
+#include "reference/officefixture.h"
 #include "rules/microaccount.h"
 #include "storage/qoritem.h"
-#include "reference/officefixture.h"
 
 #include <gtest/gtest.h>
 

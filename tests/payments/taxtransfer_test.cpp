@@ -1,6 +1,6 @@
 // The logic of the tax transfer window: identifier and account previews, interest in the
 // obligation and the amount, quick payments, page checks and the tax block of the journal.
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "payments/taxtransfer.h"
 #include "reference/taxoffices.h"
 #include "rules/amounts.h"

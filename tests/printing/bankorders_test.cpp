@@ -1,9 +1,9 @@
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/bankorders.h"
 #include "printing/drawnorder.h"
-#include "support/pdfjobs.h"
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
+#include "support/pdfjobs.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "printing/cashslips.h"
 #include "printing/drawnorder.h"
-#include "support/pdfjobs.h"
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
+#include "support/pdfjobs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/collectivelist.h"
 #include "printing/drawnorder.h"
-#include "support/pdfjobs.h"
 #include "printing/slipdispatch.h"
+#include "support/pdfjobs.h"
 #include "support/scriptedmessages.h"
 
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/drawnorder.h"
 #include "printing/memorialnotes.h"
-#include "support/pdfjobs.h"
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
 #include "rules/amountwords.h"
+#include "support/pdfjobs.h"
 #include "support/scriptedmessages.h"
 
 #include <QFile>

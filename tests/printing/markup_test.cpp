@@ -1,7 +1,7 @@
-#include "printing/documentfonts.h"
-#include "printing/markup.h"
-#include "support/pdfreadback.h"
+#include "base/documentfonts.h"
+#include "base/markup.h"
 #include "printing/printtarget.h"
+#include "support/pdfreadback.h"
 #include "support/testprofile.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "printing/dprinter.h"
+#include "printing/ui/previewwindow.h"
 #include "support/pdfreadback.h"
-#include "printing/ui/tedprinter.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 #include "support/widgets.h"

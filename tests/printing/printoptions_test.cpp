@@ -1,10 +1,10 @@
-#include "app/inifile.h"
-#include "app/log.h"
-#include "app/paths.h"
-#include "app/settings.h"
+#include "base/inifile.h"
+#include "base/log.h"
+#include "base/paths.h"
+#include "base/settings.h"
 #include "printing/calibration.h"
-#include "support/pdfjobs.h"
 #include "printing/printoptions.h"
+#include "support/pdfjobs.h"
 #include "support/testprofile.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/dprinter.h"
-#include "support/pdfjobs.h"
 #include "printing/report.h"
 #include "printing/reportfield.h"
 #include "printing/slipreadback.h"
+#include "support/pdfjobs.h"
 #include "support/scriptedmessages.h"
 
 #include <QFile>

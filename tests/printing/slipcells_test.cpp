@@ -1,6 +1,6 @@
 #include "printing/dprinter.h"
-#include "support/pdfjobs.h"
 #include "printing/slipcells.h"
+#include "support/pdfjobs.h"
 
 #include <QImage>
 #include <QPainter>

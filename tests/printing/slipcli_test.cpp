@@ -1,5 +1,5 @@
-#include "support/pdfreadback.h"
 #include "support/clirun.h"
+#include "support/pdfreadback.h"
 #include "support/testprofile.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
 #include "printing/orderparties.h"
-#include "support/pdfjobs.h"
 #include "printing/reprintrecord.h"
 #include "printing/slipdispatch.h"
 #include "printing/slips.h"
 #include "rules/amountwords.h"
+#include "support/pdfjobs.h"
 #include "support/scriptedmessages.h"
 
 #include <QDate>

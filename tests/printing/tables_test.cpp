@@ -1,6 +1,6 @@
-#include "app/qorerror.h"
-#include "support/pdfjobs.h"
+#include "base/qorerror.h"
 #include "printing/tables.h"
+#include "support/pdfjobs.h"
 
 #include <QStandardItemModel>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "support/pdfreadback.h"
 #include "printing/slipreadback.h"
 #include "support/clirun.h"
+#include "support/pdfreadback.h"
 #include "support/testprofile.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "printing/dprinter.h"
 #include "printing/orderparties.h"
 #include "printing/paymentorder.h"
-#include "support/pdfjobs.h"
 #include "printing/printoptions.h"
-#include "printing/teqr.h"
 #include "printing/slipdispatch.h"
 #include "printing/slipreadback.h"
+#include "printing/teqr.h"
 #include "rules/amountwords.h"
+#include "support/pdfjobs.h"
 #include "support/scriptedmessages.h"
 
 #include <QDate>

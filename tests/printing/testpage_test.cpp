@@ -1,5 +1,5 @@
-#include "support/pdfjobs.h"
 #include "printing/testpage.h"
+#include "support/pdfjobs.h"
 
 #include <gtest/gtest.h>
 

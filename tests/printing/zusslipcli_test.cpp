@@ -1,7 +1,7 @@
 // welorat-cli print-slip with the ZUS kinds: the fields of the ZUS block as options.
-#include "support/pdfreadback.h"
 #include "printing/slipreadback.h"
 #include "support/clirun.h"
+#include "support/pdfreadback.h"
 #include "support/testprofile.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #pragma once
 // The bank lists as a new data folder gets them: the shipped files copied in and opened.
-#include "app/paths.h"
+#include "base/paths.h"
 #include "reference/banks.h"
+#include "reference/shippeddata.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
@@ -16,7 +17,7 @@ protected:
     {
         RegisterStorageTypes();
         RegisterBankTypes();
-        SetShippedBankDataDir(QStringLiteral(WELORAT_BINARY_DIR "/programs/"));
+        SetShippedReferenceDataDir(QStringLiteral(WELORAT_BINARY_DIR "/programs/"));
         SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
         // Every test starts from the shipped lists.
         QFile::remove(DefaultDataDir() + QStringLiteral("banki.dat"));
@@ -27,6 +28,6 @@ protected:
     {
         CloseDatabases();
         SetDatabasePathResolver({});
-        SetShippedBankDataDir(QString());
+        SetShippedReferenceDataDir(QString());
     }
 };

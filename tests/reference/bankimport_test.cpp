@@ -1,11 +1,11 @@
 // Rebuilding the bank list from the clearing house's file and from the national bank's
 // directory: a whole file replaces the list, a broken one changes nothing and names its line.
 #include "bankfixture.h"
-#include "app/paths.h"
-#include "app/qorerror.h"
+#include "base/codepages.h"
+#include "base/cp1250.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
 #include "reference/banks.h"
-#include "rules/codepages.h"
-#include "rules/cp1250.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"

@@ -1,8 +1,9 @@
 // The bank directory: splitting and formatting account numbers, bank names from the shipped
 // lists, the central banks table, and the item bytes of the short list.
-#include "app/paths.h"
-#include "app/qorerror.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
 #include "reference/banks.h"
+#include "reference/shippeddata.h"
 #include "rules/identifiers.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
@@ -24,7 +25,7 @@ protected:
     {
         RegisterStorageTypes();
         RegisterBankTypes();
-        SetShippedBankDataDir(kShipped);
+        SetShippedReferenceDataDir(kShipped);
         SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
         UstawNumeryKont({});
         UstawDrukowanieKont(false);
@@ -33,7 +34,7 @@ protected:
     {
         CloseDatabases();
         SetDatabasePathResolver({});
-        SetShippedBankDataDir(QString());
+        SetShippedReferenceDataDir(QString());
         UstawNumeryKont({});
         UstawDrukowanieKont(false);
     }
@@ -150,7 +151,7 @@ TEST_F(BanksTest, NamesTheBanksOfRealAccountsFromTheShippedList)
 
 TEST_F(BanksTest, WithoutBankListEveryAccountSaysSo)
 {
-    SetShippedBankDataDir(QDir::tempPath() + QStringLiteral("/no-such-folder"));
+    SetShippedReferenceDataDir(QDir::tempPath() + QStringLiteral("/no-such-folder"));
     QFile::remove(DefaultDataDir() + QStringLiteral("banki.dat"));
     QFile::remove(DefaultDataDir() + QStringLiteral("Oddzialy.dat"));
     OtworzBazyBankow();

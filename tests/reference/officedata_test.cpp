@@ -1,6 +1,6 @@
 // Building the shipped lists from the public tables: the city read off an office's name,
 // NIP prefixes matched to offices by name (and what cannot be matched), the town directory.
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "reference/officedata.h"
 
 #include <QFile>

@@ -36,15 +36,13 @@ protected:
         RegisterStorageTypes();
         RegisterBankTypes();
         RegisterTaxOfficeTypes();
-        SetShippedBankDataDir(QStringLiteral(WELORAT_BINARY_DIR "/programs/"));
-        SetShippedReferenceDataDir(QDir::tempPath() + QStringLiteral("/no-such-folder"));
+        SetShippedReferenceDataDir(QStringLiteral(WELORAT_BINARY_DIR "/programs/"));
         SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
     }
     void TearDown() override
     {
         CloseDatabases();
         SetDatabasePathResolver({});
-        SetShippedBankDataDir(QString());
         SetShippedReferenceDataDir(QString());
     }
     // Writes the offices as the user's "skarbowe.dat" and opens the list.

@@ -1,6 +1,6 @@
 // The shipped tax office list and town directory, as the build writes them from data/ and a
 // new data folder receives them: they answer real questions.
-#include "app/paths.h"
+#include "base/paths.h"
 #include "reference/banks.h"
 #include "reference/postalcodes.h"
 #include "reference/shippeddata.h"

@@ -1,10 +1,11 @@
 // The tax office directory: the office for a NIP (exception file over prefixes), the account
 // for a kind of tax, the recipient block, the picker lines, assigning a NIP to an office,
 // and the record's bytes.
-#include "app/inifile.h"
-#include "app/paths.h"
-#include "app/qorerror.h"
-#include "app/settings.h"
+#include "base/inifile.h"
+#include "base/paths.h"
+#include "base/qorerror.h"
+#include "base/settings.h"
+#include "officefixture.h"
 #include "reference/banks.h"
 #include "reference/nipexceptions.h"
 #include "reference/shippeddata.h"
@@ -14,7 +15,6 @@
 #include "storage/datafile.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
-#include "officefixture.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 

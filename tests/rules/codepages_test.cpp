@@ -1,6 +1,6 @@
-#include "app/qorerror.h"
-#include "rules/codepages.h"
-#include "rules/cp1250.h"
+#include "base/codepages.h"
+#include "base/cp1250.h"
+#include "base/qorerror.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

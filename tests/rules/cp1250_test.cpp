@@ -1,5 +1,5 @@
-#include "rules/cp1250.h"
-#include "rules/duration.h"
+#include "base/cp1250.h"
+#include "base/duration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "rules/dates.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The tax micro-account: made from a NIP or a PESEL, with NRB check digits; which payments
 // go there; the command-line form.
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "rules/identifiers.h"
 #include "rules/microaccount.h"
 #include "rules/taxforms.h"

@@ -1,7 +1,7 @@
 // The load and save procedures with scripted answers.
-#include "app/log.h"
-#include "app/paths.h"
-#include "rules/cp1250.h"
+#include "base/cp1250.h"
+#include "base/log.h"
+#include "base/paths.h"
 #include "storage/backup.h"
 #include "storage/datafile.h"
 #include "storage/qoritem.h"

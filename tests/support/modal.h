@@ -1,6 +1,6 @@
 #pragma once
-#include "app/messages.h"
-#include "app/ui/teqorwarningdialog.h"
+#include "base/messages.h"
+#include "base/ui/messagedialog.h"
 
 #include <QApplication>
 #include <QTimer>

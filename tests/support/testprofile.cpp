@@ -1,6 +1,6 @@
 #include "support/testprofile.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <QDir>
 #include <QFile>

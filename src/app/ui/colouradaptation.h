@@ -1,3 +1,4 @@
+// ColourAdaptation — recolours every window to the system colours or the program's own.
 #pragma once
 #include <QObject>
 

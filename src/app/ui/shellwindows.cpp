@@ -1,8 +1,8 @@
 #include "app/ui/shellwindows.h"
 
 #include "app/application.h"
-#include "app/ui/launchercommands.h"
-#include "app/ui/teabout.h"
+#include "app/ui/aboutwindow.h"
+#include "base/ui/launchercommands.h"
 
 #include <QApplication>
 

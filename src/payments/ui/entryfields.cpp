@@ -1,6 +1,6 @@
 #include "payments/ui/entryfields.h"
 
-#include "app/qorerror.h"
+#include "base/qorerror.h"
 #include "rules/amounts.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "payments/ui/paymentwindows.h"
 
-#include "app/ui/launchercommands.h"
-#include "payments/ui/tenowyprzelewpodatki.h"
+#include "base/ui/launchercommands.h"
+#include "payments/ui/taxtransferwindow.h"
 
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// TqorPodgladPola — a row of slip cells on screen, drawn as the slip prints it.
 #pragma once
 // A row of slip cells on screen showing a text exactly as a slip field will print it
 // (the same drawing as the printed character-cell fields).

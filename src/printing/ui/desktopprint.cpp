@@ -1,8 +1,8 @@
 #include "printing/ui/desktopprint.h"
 
-#include "app/qorerror.h"
-#include "printing/ui/tedprinter.h"
-#include "printing/ui/teqorprinterdialog.h"
+#include "base/qorerror.h"
+#include "printing/ui/previewwindow.h"
+#include "printing/ui/printerdialog.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "printing/ui/optionwidgets.h"
 
-#include "app/messages.h"
-#include "app/qorerror.h"
+#include "base/messages.h"
+#include "base/qorerror.h"
 #include "printing/testpage.h"
 
 #include <QDialog>

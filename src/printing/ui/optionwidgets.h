@@ -1,3 +1,4 @@
+// FontChoice, OffsetEdit — controls shared by the print options windows.
 #pragma once
 #include "printing/calibration.h"
 

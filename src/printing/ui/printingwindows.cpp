@@ -1,7 +1,7 @@
 #include "printing/ui/printingwindows.h"
 
-#include "app/application.h"
-#include "app/ui/launchercommands.h"
+#include "base/switches.h"
+#include "base/ui/launchercommands.h"
 #include "printing/ui/printoptionswindows.h"
 
 void BindPrintingWindows()

@@ -1,3 +1,4 @@
+// TeOpcjePrzelewow, TeOpcjeDruku, TeUstawieniaDrukowania — "Opcje druków": print options and their hub.
 #pragma once
 #include "printing/printoptions.h"
 

@@ -1,10 +1,10 @@
 #include "reference/ui/referencewindows.h"
 
-#include "app/ui/launchercommands.h"
+#include "base/ui/launchercommands.h"
 #include "reference/nipcheck.h"
-#include "reference/ui/teedycjaurzedow.h"
-#include "reference/ui/temodulbazabankow.h"
-#include "reference/ui/tetestujnip.h"
+#include "reference/ui/bankwindow.h"
+#include "reference/ui/niptesterwindow.h"
+#include "reference/ui/taxofficewindow.h"
 
 #include <QApplication>
 

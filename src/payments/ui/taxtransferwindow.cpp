@@ -1,0 +1,616 @@
+#include "payments/ui/taxtransferwindow.h"
+
+#include "base/messages.h"
+#include "base/qorerror.h"
+#include "base/settings.h"
+#include "base/ui/windowhelpers.h"
+#include "parties/partyedit.h"
+#include "parties/partyrecord.h"
+#include "parties/partysearch.h"
+#include "parties/partyselection.h"
+#include "payments/ui/entryfields.h"
+#include "payments/ui/slipfieldpreview.h"
+#include "printing/dprinter.h"
+#include "printing/paymentorder.h"
+#include "printing/printoptions.h"
+#include "printing/taxslips.h"
+#include "printing/ui/printoptionswindows.h"
+#include "reference/banks.h"
+#include "reference/interestratesfile.h"
+#include "reference/postalcodes.h"
+#include "reference/taxoffices.h"
+#include "reference/ui/taxofficewindow.h"
+#include "rules/amounts.h"
+#include "rules/amountwords.h"
+#include "rules/identifiers.h"
+#include "rules/periods.h"
+#include "rules/taxforms.h"
+#include "storage/databases.h"
+#include "storage/qoritem.h"
+#include "storage/qorlist.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kSekcja = QStringLiteral("Zetorek\\NowyPrzelew");
+} // namespace
+
+TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget *parent) : TqorWizard(parent)
+{
+    setObjectName(QStringLiteral("TeNowyPrzelewPodatki"));
+    setWindowTitle(QStringLiteral("Nowy przelew podatkowy"));
+    addPage(buildFormPage(), QStringLiteral(" Formularz |Wybierz rodzaj formularza"));
+    addPage(buildPayerPage(), QStringLiteral(" Płatnik |Dane do przelewu"));
+    addPage(buildOfficePage(), QStringLiteral(" Urząd |Nazwa i dane urzędu skarbowego, urzędu gminy"));
+    addPage(buildPaymentPage(), QStringLiteral(" Przelew|Kwota, drukowanie"));
+    stepList()->setSteps({QStringLiteral("Wybierz rodzaj formularza"), QStringLiteral("Dane do przelewu"),
+                          QStringLiteral("Nazwa i dane urzędu skarbowego, urzędu gminy"),
+                          QStringLiteral("Kwota, drukowanie")});
+    backButton()->setText(QStringLiteral("Anuluj"));
+
+    // Opening: the period of the month before today, the offices, payers, contractors and
+    // quick payments.
+    m_updating = true;
+    const QorDateTime today = QorDateTime::today();
+    cbOkres->addItems(OkresyPodatkowe());
+    const OkresDomyslny okres = OkresPoprzedniegoMiesiaca(today);
+    cbOkres->setCurrentIndex(okres.indeks);
+    cbRok->addItems(LataOkresu(today));
+    cbRok->setCurrentText(QString::number(okres.rok));
+    fillOffices();
+    fillPayers();
+    fillContractors();
+    QStringList quick;
+    WypelnijSzybkiePlatnosci(quick, m_quickCodes);
+    cbSzybkaPlatnosc->addItems(quick);
+    loadSettings();
+    if (tQorItem *user = CurrentUser(); user && m_payers.contains(user))
+        eNazwaDluznika->setCurrentIndex(int(m_payers.indexOf(user)));
+    m_updating = false;
+    setCurrentPage(0);
+}
+
+// ---------------------------------------------------------------- lists
+
+void TeNowyPrzelewPodatki::fillPayers()
+{
+    const QString text = eNazwaDluznika->currentText();
+    const bool was = m_updating;
+    m_updating = true;
+    eNazwaDluznika->clear();
+    m_payers = PartiesOf(Database(db::Uzytkownicy));
+    for (tQorItem *p : m_payers)
+        eNazwaDluznika->addItem(PartyControlLine(p->Party, PartyControlKind::LookupCombo));
+    eNazwaDluznika->setCurrentIndex(-1);
+    eNazwaDluznika->setEditText(text);
+    m_updating = was;
+}
+
+void TeNowyPrzelewPodatki::fillOffices()
+{
+    const bool was = m_updating;
+    m_updating = true;
+    cbUrzedy->clear();
+    QList<WierszUrzedu> lines;
+    WypelnijListeUrzedow(lines, true);
+    m_offices.clear();
+    for (const WierszUrzedu &w : lines) {
+        m_offices << w.urzad;
+        cbUrzedy->addItem(w.tekst);
+    }
+    cbUrzedy->setCurrentIndex(-1);
+    m_updating = was;
+}
+
+void TeNowyPrzelewPodatki::fillContractors()
+{
+    const bool was = m_updating;
+    m_updating = true;
+    cbKontrahenci->clear();
+    m_contractors = PartiesOf(Database(db::Kontrahenci));
+    for (tQorItem *p : m_contractors)
+        cbKontrahenci->addItem(PartyControlLine(p->Party, PartyControlKind::LookupCombo));
+    cbKontrahenci->setCurrentIndex(-1);
+    m_updating = was;
+}
+
+// ---------------------------------------------------------------- values
+
+Kwota TeNowyPrzelewPodatki::kwota() const
+{
+    return KwotaZPola(ceKwota);
+}
+
+Kwota TeNowyPrzelewPodatki::kwotaZobowiazania() const
+{
+    return KwotaZPola(ceKwotaZobow);
+}
+
+int TeNowyPrzelewPodatki::rodzaj() const
+{
+    return RodzajDlaUkladu(rbFormularz->isChecked() ? 1 : rbCzystaKartka->isChecked() ? 2 : 0);
+}
+
+tQorItem *TeNowyPrzelewPodatki::wybranyPlatnik() const
+{
+    const int i = eNazwaDluznika->currentIndex();
+    if (i < 0 || i >= m_payers.size() || eNazwaDluznika->currentText() != eNazwaDluznika->itemText(i))
+        return nullptr;
+    return m_payers.at(i);
+}
+
+TUrzadSkarbowy *TeNowyPrzelewPodatki::wybranyUrzad() const
+{
+    const int i = cbUrzedy->currentIndex();
+    return i >= 0 && i < m_offices.size() ? m_offices.at(i) : nullptr;
+}
+
+tQorItem *TeNowyPrzelewPodatki::wybranyKontrahent() const
+{
+    const int i = cbKontrahenci->currentIndex();
+    return i >= 0 && i < m_contractors.size() ? m_contractors.at(i) : nullptr;
+}
+
+PrzelewPodatkowy TeNowyPrzelewPodatki::przelew() const
+{
+    PrzelewPodatkowy p;
+    p.rodzaj = rodzaj();
+    p.platnik.Nazwa = eNazwaDluznika->currentText().trimmed();
+    p.platnik.Adres = eDluznikAdres->text();
+    p.platnik.Kod = eDluznikKod->text();
+    p.platnik.Miasto = eDluznikMiasto->text();
+    p.platnik.NIP = eNIP->text();
+    p.platnik.Konto = eDluznikKonto->text();
+    p.platnik.Bank = lbDluznikBank->text();
+    if (rbUrzadSkarbowy->isChecked()) {
+        if (TUrzadSkarbowy *u = wybranyUrzad())
+            p.odbiorca = UrzadJakoDane(u);
+    } else if (tQorItem *k = wybranyKontrahent()) {
+        p.odbiorca = k->Party;
+    }
+    p.konto = lbKonto->text().trimmed();
+    p.symbol = pFormularz->text();
+    p.okres = pOkres->text();
+    p.zobowiazanie = pZobow->text();
+    p.rodzajId = LiteraRodzaju(cbRodzajID->currentText());
+    p.identyfikator = pID->text();
+    p.kwota = kwota();
+    p.data = DataZPola(deData);
+    p.drukujKwote = cbDrukujKwote->isChecked();
+    p.drukujDate = cbDrukujDate->isChecked();
+    p.gotowka = rbGotowkowy->isChecked();
+    return p;
+}
+
+// ---------------------------------------------------------------- settings
+
+void TeNowyPrzelewPodatki::loadSettings()
+{
+    auto s = [](const char *name, const QString &def = QString()) {
+        return RegReadString(kSekcja, QString::fromLatin1(name), def);
+    };
+    auto b = [](const char *name, bool def) { return RegReadBool(kSekcja, QString::fromLatin1(name), def); };
+    auto i = [](const char *name, int def) { return RegReadInt(kSekcja, QString::fromLatin1(name), def); };
+    cbDrukujKwote->setChecked(b("cbDrukujKwote", true));
+    cbDrukujDate->setChecked(b("cbDrukujDate", true));
+    ceKwota->setText(s("ceKwota"));
+    (b("rbGotowkowy", false) ? rbGotowkowy : rbBezgotowkowy)->setChecked(true);
+    const int uklad = i("Uklad", 0);
+    (uklad == 1 ? rbFormularz : uklad == 2 ? rbCzystaKartka : rbFormularzSkrocony)->setChecked(true);
+    cbFormularz->setEditText(s("cbFormularz"));
+    cbOkres->setEditText(s("cbOkres", cbOkres->currentText()));
+    cbRok->setEditText(s("cbRok", cbRok->currentText()));
+    cbRodzajID->setCurrentIndex(std::clamp(i("cbRodzajID", 0), 0, cbRodzajID->count() - 1));
+    cbZobow->setEditText(s("cbZobow"));
+    eID->setText(s("eID"));
+    eNIP->setText(s("eNIP"));
+    cbKonto->setCurrentIndex(std::clamp(i("cbKonto", kDomyslnyRodzajKonta), 0, cbKonto->count() - 1));
+    cbOdsetki->setChecked(b("cbOdsetki", true));
+    cbSzybkaPlatnosc->setCurrentIndex(std::clamp(i("cbSzybkaPlatnosc", 0), 0, cbSzybkaPlatnosc->count() - 1));
+    ceKwotaZobow->setText(s("ceKwotaZobow"));
+    (b("rbKontrahent", false) ? rbKontrahent : rbUrzadSkarbowy)->setChecked(true);
+}
+
+void TeNowyPrzelewPodatki::saveSettings()
+{
+    const QString t = SettingBoolText(true), f = SettingBoolText(false);
+    auto flag = [&](bool on) { return on ? t : f; };
+    const int uklad = rbFormularz->isChecked() ? 1 : rbCzystaKartka->isChecked() ? 2 : 0;
+    const QList<QPair<QString, QString>> values = {
+        {QStringLiteral("cbDrukujKwote"), flag(cbDrukujKwote->isChecked())},
+        {QStringLiteral("cbDrukujDate"), flag(cbDrukujDate->isChecked())},
+        {QStringLiteral("ceKwota"), ceKwota->text()},
+        {QStringLiteral("rbGotowkowy"), flag(rbGotowkowy->isChecked())},
+        {QStringLiteral("Uklad"), QString::number(uklad)},
+        {QStringLiteral("cbFormularz"), cbFormularz->currentText()},
+        {QStringLiteral("cbOkres"), cbOkres->currentText()},
+        {QStringLiteral("cbRok"), cbRok->currentText()},
+        {QStringLiteral("cbRodzajID"), QString::number(cbRodzajID->currentIndex())},
+        {QStringLiteral("cbZobow"), cbZobow->currentText()},
+        {QStringLiteral("eID"), eID->text()},
+        {QStringLiteral("eNIP"), eNIP->text()},
+        {QStringLiteral("cbKonto"), QString::number(cbKonto->currentIndex())},
+        {QStringLiteral("cbOdsetki"), flag(cbOdsetki->isChecked())},
+        {QStringLiteral("cbSzybkaPlatnosc"), QString::number(cbSzybkaPlatnosc->currentIndex())},
+        {QStringLiteral("ceKwotaZobow"), ceKwotaZobow->text()},
+        {QStringLiteral("rbKontrahent"), flag(rbKontrahent->isChecked())},
+    };
+    for (const auto &[name, value] : values)
+        RegWriteString(kSekcja, name, value);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void TeNowyPrzelewPodatki::showEvent(QShowEvent *event)
+{
+    TqorWizard::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    if (dpOptions().FormularzeDomyslnie)
+        rbFormularz->setChecked(true);
+    deData->setDate(QDate::currentDate());
+    paymentModeChanged();
+    nipChanged(Zrodlo::Brak);
+    recipientChanged(nullptr);
+    amountChanged();
+    previewsChanged();
+    recalculateInterest();
+    if (wybranyPlatnik())
+        RunShowingErrors([this] { payerChosen(); });
+    else
+        payerTextChanged();
+    RunShowingErrors([this] { quickPaymentChosen(); });
+}
+
+void TeNowyPrzelewPodatki::done(int result)
+{
+    if (m_remember)
+        saveSettings();
+    TqorWizard::done(result);
+}
+
+void TeNowyPrzelewPodatki::paymentModeChanged()
+{
+    const bool transfer = rbBezgotowkowy->isChecked();
+    eDluznikKonto->setVisible(transfer);
+    lbDluznikKonto->setVisible(transfer);
+    lbDluznikBank->setVisible(transfer);
+}
+
+void TeNowyPrzelewPodatki::payerTextChanged()
+{
+    bDluznikZastosuj->setText(wybranyPlatnik() ? QStringLiteral("Zastosuj zmiany") : QStringLiteral("Dodaj do bazy"));
+}
+
+void TeNowyPrzelewPodatki::payerChosen()
+{
+    payerTextChanged();
+    tQorItem *p = wybranyPlatnik();
+    if (!p)
+        return;
+    const TDane &d = p->Party;
+    eDluznikAdres->setText(d.Adres);
+    eDluznikKod->setText(d.Kod);
+    eDluznikMiasto->setText(d.Miasto);
+    eNIP->setText(d.NIP);
+    if (!d.NIP.trimmed().isEmpty()) {
+        const bool was = m_updating;
+        m_updating = true;
+        cbRodzajID->setCurrentIndex(0);
+        eID->setText(d.NIP);
+        m_updating = was;
+    }
+    nipChanged(Zrodlo::Brak);
+    eDluznikKonto->setText(d.Konto);
+}
+
+void TeNowyPrzelewPodatki::postalCodeTyped()
+{
+    if (!eDluznikMiasto->text().trimmed().isEmpty())
+        return;
+    const QString city = MiastoDlaKodu(eDluznikKod->text());
+    if (!city.isEmpty())
+        eDluznikMiasto->setText(city);
+}
+
+void TeNowyPrzelewPodatki::payerAccountChanged()
+{
+    lbDluznikBank->setText(NazwaBanku(eDluznikKonto->text()));
+}
+
+void TeNowyPrzelewPodatki::applyPayer()
+{
+    tQorList *users = Database(db::Uzytkownicy);
+    if (!users)
+        StopWith(QStringLiteral("Baza użytkowników nie jest otwarta!"));
+    tQorItem *p = wybranyPlatnik();
+    const bool added = !p;
+    if (added) {
+        if (!Ask(QStringLiteral("?Nie zaznaczyłeś na liście żadnego użytkownika. Czy chcesz zatem dodać nowego "
+                                "użytkownika do bazy?")))
+            return;
+        auto item = std::make_unique<tQorItem>();
+        p = item.get();
+        users->Add(std::move(item));
+    }
+    p->Party.Nazwa = eNazwaDluznika->currentText().trimmed();
+    p->Party.Adres = eDluznikAdres->text();
+    p->Party.Kod = eDluznikKod->text();
+    p->Party.Miasto = eDluznikMiasto->text();
+    p->Party.NIP = eNIP->text();
+    p->Party.Konto = eDluznikKonto->text();
+    p->Party.Bank = NazwaBanku(eDluznikKonto->text());
+    SetCurrentUser(p);
+    if (added) {
+        MessageRequest r;
+        r.headline = QStringLiteral("*Zapisałem dane w bazie użytkowników.");
+        r.detail = QStringLiteral("Baza jest wspólna dla wszystkich naszych programów. Jeśli sięgniesz po "
+                                  "Zetorka 2000, znajdziesz w nim te same dane.");
+        r.dontShowKey = QStringLiteral("nowyPrzelewDodalemQorItem");
+        r.offerDontShow = true;
+        ShowMessageDialog(r);
+    }
+    SaveAll();
+    fillPayers();
+    eNazwaDluznika->setCurrentIndex(int(m_payers.indexOf(p)));
+    payerTextChanged();
+}
+
+void TeNowyPrzelewPodatki::editPayers()
+{
+    ShowPartyList(Database(db::Uzytkownicy), QStringLiteral("Baza dłużników..."));
+    SaveAll();
+    fillPayers();
+    payerTextChanged();
+}
+
+void TeNowyPrzelewPodatki::findPayer()
+{
+    if (tQorItem *p = FindUser(); p && m_payers.contains(p)) {
+        eNazwaDluznika->setCurrentIndex(int(m_payers.indexOf(p)));
+        payerChosen();
+    }
+}
+
+void TeNowyPrzelewPodatki::nipChanged(Zrodlo zrodlo)
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    // 1. The office that serves the NIP.
+    TUrzadSkarbowy *urzad = nullptr;
+    if (zrodlo == Zrodlo::Brak || zrodlo == Zrodlo::Nip) {
+        lbNazwaurzedu->setText(OpisUrzeduDlaNipu(eNIP->text(), &urzad));
+        if (urzad && m_offices.contains(urzad)) {
+            cbUrzedy->setCurrentIndex(int(m_offices.indexOf(urzad)));
+        }
+    }
+    // 2. A valid NIP typed in its field becomes the identifier.
+    if ((zrodlo == Zrodlo::Brak || zrodlo == Zrodlo::Nip) && SprawdzNip(eNIP->text())) {
+        cbRodzajID->setCurrentIndex(0);
+        eID->setText(eNIP->text());
+    }
+    // 3. Another kind takes the payer's own identifier of that kind.
+    if (zrodlo == Zrodlo::Rodzaj || zrodlo == Zrodlo::Brak)
+        if (tQorItem *p = wybranyPlatnik()) {
+            const QString id = IdentyfikatorPlatnika(p->Party, LiteraRodzaju(cbRodzajID->currentText()));
+            if (!id.isEmpty() || zrodlo == Zrodlo::Rodzaj)
+                eID->setText(id);
+        }
+    // 4. The identifier by its kind, and the previews.
+    const QList<RodzajIdentyfikatora> kinds = RodzajeIdentyfikatorow();
+    const int k = std::clamp(cbRodzajID->currentIndex(), 0, int(kinds.size()) - 1);
+    m_idPrzyjety = IdentyfikatorPrzyjety(kinds.at(k), eID->text());
+    KolorPola(eID, m_idPrzyjety);
+    const QChar litera = LiteraRodzaju(cbRodzajID->currentText());
+    pRodzajID->setText(QString(litera));
+    pID->setText(IdentyfikatorNaDruk(litera, eID->text()).left(pID->cells()));
+    m_updating = false;
+    recipientChanged(nullptr);
+}
+
+void TeNowyPrzelewPodatki::recipientChanged(QObject *sender)
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    TUrzadSkarbowy *u = wybranyUrzad();
+    lbUrzad->setText(u ? OpisUrzedu(u) : QString());
+    bool micro = false;
+    if (rbUrzadSkarbowy->isChecked()) {
+        const KontoPrzelewu k = KontoDlaUrzedu(u, cbKonto->currentText(), cbFormularz->currentText(),
+                                               LiteraRodzaju(cbRodzajID->currentText()), eID->text(),
+                                               cbRachunekUrzedu->isChecked());
+        micro = MikrorachunekMozliwy(cbKonto->currentText(), cbFormularz->currentText(),
+                                     LiteraRodzaju(cbRodzajID->currentText()), eID->text());
+        lbKonto->setText(k.konto.isEmpty() ? (u ? QString() : k.opis) : k.konto);
+        lbRodzajRachunku->setText(k.konto.isEmpty() && !u ? QString() : k.opis);
+    } else if (tQorItem *c = wybranyKontrahent()) {
+        lbKonto->setText(c->Party.Konto);
+        lbRodzajRachunku->setText(QStringLiteral("rachunek kontrahenta"));
+    } else {
+        lbKonto->setText(QString::fromUtf16(kBrakKontrahenta));
+        lbRodzajRachunku->clear();
+    }
+    const tQorItem *c = wybranyKontrahent();
+    lbKontrahent->setText(c ? QStringLiteral("%1, %2 %3").arg(c->Party.Adres, c->Party.Kod, c->Party.Miasto)
+                            : QString());
+    cbRachunekUrzedu->setVisible(rbUrzadSkarbowy->isChecked() && micro);
+    m_updating = false;
+    accountChanged();
+}
+
+void TeNowyPrzelewPodatki::accountChanged()
+{
+    lbBank->setText(NazwaBanku(lbKonto->text()));
+}
+
+void TeNowyPrzelewPodatki::assignNip()
+{
+    PrzypiszNip(eNIP->text(), wybranyUrzad());
+    nipChanged(Zrodlo::Nip);
+}
+
+void TeNowyPrzelewPodatki::editOffices()
+{
+    // The editor may change or remove offices: the list is filled again and the office
+    // chosen before is found again by its line.
+    const QString chosen = cbUrzedy->currentText();
+    ShowTaxOfficeWindow(this);
+    fillOffices();
+    cbUrzedy->setCurrentIndex(cbUrzedy->findText(chosen));
+    recipientChanged(nullptr);
+}
+
+void TeNowyPrzelewPodatki::findOffice()
+{
+    QStringList lines;
+    for (TUrzadSkarbowy *u : m_offices)
+        lines << OpisUrzedu(u);
+    const int i = PickFromList(lines, QStringLiteral("Urzędy skarbowe"), QStringLiteral("Wybierz urząd skarbowy:"),
+                               cbUrzedy->currentIndex());
+    if (i < 0)
+        return;
+    cbUrzedy->setCurrentIndex(i);
+    rbUrzadSkarbowy->setChecked(true);
+}
+
+void TeNowyPrzelewPodatki::findContractor()
+{
+    if (tQorItem *p = FindContractor(); p && m_contractors.contains(p)) {
+        cbKontrahenci->setCurrentIndex(int(m_contractors.indexOf(p)));
+        rbKontrahent->setChecked(true);
+    }
+}
+
+void TeNowyPrzelewPodatki::previewsChanged()
+{
+    pFormularz->setText(SymbolNaDruk(cbFormularz->currentText()));
+    pOkres->setText(OkresNaDruk(cbRok->currentText(), cbOkres->currentText()));
+    pZobow->setText(ZobowiazanieNaDruk(cbZobow->currentText()));
+}
+
+void TeNowyPrzelewPodatki::amountChanged()
+{
+    const std::optional<Kwota> k = OdczytajKwote(ceKwota->text());
+    KolorPola(ceKwota, ceKwota->text().trimmed().isEmpty() || (k && k->units() >= 0));
+    lbKwotaSlownie->setText(cbDrukujKwote->isChecked() ? KwotaSlownie(k ? *k : Kwota()) : QStringLiteral("-"));
+}
+
+void TeNowyPrzelewPodatki::quickPaymentChosen()
+{
+    const int i = cbSzybkaPlatnosc->currentIndex();
+    const int kod = i >= 0 && i < m_quickCodes.size() ? m_quickCodes.at(i) : 0;
+    const WyborSzybkiejPlatnosci w =
+        WybierzSzybkaPlatnosc(kod, QorDateTime::today(), DataZPola(deTermin), DataZPola(deData));
+    const bool was = m_updating;
+    m_updating = true;
+    if (w.wypelniony) {
+        UstawDatePola(deTermin, w.termin);
+        cbFormularz->setEditText(w.symbol);
+        if (w.rodzajKonta >= 0)
+            cbKonto->setCurrentIndex(w.rodzajKonta);
+    }
+    if (w.zmienDate)
+        UstawDatePola(deData, w.data);
+    if (w.zmienOkres) {
+        cbRok->setEditText(w.rok);
+        cbOkres->setEditText(w.okres);
+    }
+    m_updating = was;
+    recipientChanged(nullptr);
+    previewsChanged();
+    recalculateInterest();
+}
+
+void TeNowyPrzelewPodatki::recalculateInterest()
+{
+    if (m_updating)
+        return;
+    const StawkaPodatkowa stawka = cbStawkaOdsetek->currentIndex() == 1   ? StawkaPodatkowa::Obnizona
+                                   : cbStawkaOdsetek->currentIndex() == 2 ? StawkaPodatkowa::Podwyzszona
+                                                                          : StawkaPodatkowa::Podstawowa;
+    const PrzeliczoneOdsetki w =
+        PrzeliczOdsetki(kwotaZobowiazania(), DataZPola(deTermin), DataZPola(deData), cbOdsetki->isChecked(), stawka,
+                        cbZobow->currentText(), StawkiProgramu());
+    cbZobow->setEditText(w.zobowiazanie);
+    lbMaleOdsetki->setText(w.nota);
+    lbMaleOdsetki->setVisible(w.notaWidoczna);
+    if (w.zmienKwote)
+        ceKwota->setText(KwotaTekstem(w.kwota));
+    previewsChanged();
+}
+
+void TeNowyPrzelewPodatki::printSettings()
+{
+    UstawieniaDrukowania();
+}
+
+// ---------------------------------------------------------------- checks and printing
+
+void TeNowyPrzelewPodatki::validatePage(int index)
+{
+    switch (index) {
+    case 1:
+        SprawdzPlatnika(eNazwaDluznika->currentText(), m_idPrzyjety);
+        break;
+    case 2: {
+        const bool urzad = rbUrzadSkarbowy->isChecked();
+        SprawdzOdbiorce(urzad ? wybranyUrzad() != nullptr : wybranyKontrahent() != nullptr);
+        // An office whose account cannot be made stops here with the reason, never with an
+        // incomplete number on the slip.
+        if (lbKonto->text().trimmed().isEmpty() && urzad)
+            KontoDlaPodatku(wybranyUrzad(), cbKonto->currentText());
+        break;
+    }
+    case 3:
+        SprawdzonaKwotaZPola(ceKwotaZobow, QStringLiteral("Kwota zobowiązania"));
+        SprawdzonaKwotaZPola(ceKwota, QStringLiteral("Kwota przelewu"));
+        SprawdzPrzelew(cbFormularz->currentText(), cbOkres->currentText(), cbRok->currentText());
+        break;
+    default:
+        break;
+    }
+}
+
+void TeNowyPrzelewPodatki::finish()
+{
+    // Every page is checked, whichever way the last page was reached; a page that fails is
+    // shown with its message.
+    for (int i = 0; i < pageCount(); ++i) {
+        try {
+            validatePage(i);
+        } catch (const QorError &) {
+            if (currentPage() != i)
+                setCurrentPage(i);
+            throw;
+        }
+    }
+    const PrzelewPodatkowy p = przelew();
+    dpCashPayment = p.gotowka;
+    if (DrukujPodatek(p.rodzaj, p.platnik, p.odbiorca, p.konto, p.symbol, p.okres, p.drukujDate, p.drukujKwote,
+                      p.data, p.kwota, p.zobowiazanie, p.rodzajId, p.identyfikator)) {
+        if (!dpPreview) {
+            ZapiszPrzelewWDzienniku(p);
+            if (m_remember)
+                saveSettings();
+            if (Ask(QString::fromUtf16(kWydrukowanoPoprawnie)))
+                setCurrentPage(0);
+        }
+    } else if (!dpPreview) {
+        StopWith(QString::fromUtf16(kNieUdaloSieWydrukowac));
+    }
+}
+
+bool NowyPrzelewPodatkowy(QWidget *parent)
+{
+    TeNowyPrzelewPodatki w(parent);
+    return w.exec() == QDialog::Accepted;
+}
