@@ -324,6 +324,17 @@ TEST_F(CashDesk, AnOpeningBalanceIsEnteredOnceAndANegativeOneIsAnExpense)
     EXPECT_EQ(gridRow(w.Grid(), 1).at(0), "1");
     EXPECT_EQ(gridRow(w.Grid(), 3), QStringList({"", "- saldo:", "", zl("0,00"), zl("0,00"), "", ""}));
     EXPECT_EQ(w.lbPozycja()->text(), "1 z 2");
+
+    // The report's printout: a landscape page with its title, date and rows.
+    click(ButtonWithText(&w, "&Drukuj raport kasowy..."));
+    const PdfText pdf = jobs.text();
+    ASSERT_EQ(pdf.pages.size(), 1);
+    EXPECT_GT(pdf.pages.first().width(), pdf.pages.first().height());
+    const QString printed = words(pdf, 1);
+    EXPECT_TRUE(printed.contains("Raport kasowy na " + DataSrednia(QorDateTime::today()))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("stan początkowy")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("KP KP/1/" + kRok)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("- saldo: 0,00")) << printed.toStdString();
 }
 
 TEST_F(CashDesk, ClosingTheReportArchivesItAndStartsANewOne)

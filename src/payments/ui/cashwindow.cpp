@@ -73,6 +73,7 @@ TeModulKasa::TeModulKasa(QWidget *parent) : QDialog(parent)
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setAlternatingRowColors(true);
+    m_grid->setWordWrap(false);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
     left->addWidget(m_grid, 1);
@@ -87,7 +88,9 @@ TeModulKasa::TeModulKasa(QWidget *parent) : QDialog(parent)
     auto *amountRow = new QHBoxLayout;
     amountRow->addWidget(m_quickAmount);
     CommandButton(this, amountRow, QStringLiteral("Drukuj &KP!"), [this] { RunShowingErrors([this] { szybkieKP(); }); });
-    ql->addRow(QStringLiteral("   k&wota:"), amountRow);
+    auto *amountLabel = new QLabel(QStringLiteral("   k&wota:"));
+    amountLabel->setBuddy(m_quickAmount);
+    ql->addRow(amountLabel, amountRow);
     left->addWidget(quick);
     layout->addLayout(left, 1);
 
@@ -186,6 +189,8 @@ void TeModulKasa::Odswiez()
         }
     }
     m_grid->resizeColumnsToContents();
+    // A long name leaves room for the title.
+    m_grid->setColumnWidth(5, std::min(m_grid->columnWidth(5), 200));
     if (!m_rows.isEmpty())
         m_grid->selectRow(std::clamp(previous, 0, int(m_rows.size()) - 1));
     selectionChanged();
