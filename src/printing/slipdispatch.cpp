@@ -64,9 +64,23 @@ bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
         urzad.Nazwa = d.Nazwa;
         urzad.Adres = d.Adres;
     }
-    const QString konto = d.Konto.trimmed().isEmpty() ? urzad.Konto : d.Konto;
-    return DrukujPodatek(z.rodzaj, z.platnik, urzad, konto, d.Symbol, d.Okres, z.drukujDate, z.drukujKwote, z.data,
-                         z.kwota, d.Zobowiazanie, d.RodzajIdentyfikatora, d.Identyfikator);
+    // The texts as the record holds them: an abolished symbol prints as it was written.
+    PlatnoscPodatku p;
+    p.rodzaj = z.rodzaj;
+    p.platnik = z.platnik;
+    p.odbiorca = urzad;
+    p.konto = d.Konto.trimmed().isEmpty() ? urzad.Konto : d.Konto;
+    p.symbol = d.Symbol;
+    p.okres = d.Okres;
+    p.zobowiazanie = d.Zobowiazanie;
+    p.rodzajId = d.RodzajIdentyfikatora;
+    p.identyfikator = d.Identyfikator;
+    p.kwota = z.kwota;
+    p.data = z.data;
+    p.drukujKwote = z.drukujKwote;
+    p.drukujDate = z.drukujDate;
+    p.gotowka = dpCashPayment;
+    return DrukujPodatek(p);
 }
 
 } // namespace

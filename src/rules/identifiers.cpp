@@ -77,10 +77,23 @@ bool SprawdzRegon(const QString &text)
     return true;
 }
 
-bool SprawdzPesel(const QString &text)
+QDate DataUrodzeniaZPesel(const QString &text)
 {
     const QString d = TylkoCyfry(text);
     if (d.size() != 11)
+        return QDate();
+    // The month carries the century: +80 for the 1800s, none for the 1900s, +20, +40, +60
+    // for the 2000s, 2100s and 2200s.
+    const int yy = d.left(2).toInt(), mm = d.mid(2, 2).toInt(), dd = d.mid(4, 2).toInt();
+    static const int centuries[] = {1900, 2000, 2100, 2200, 1800};
+    const int century = centuries[(mm / 20) % 5];
+    return QDate(century + yy, mm % 20, dd);
+}
+
+bool SprawdzPesel(const QString &text)
+{
+    const QString d = TylkoCyfry(text);
+    if (d.size() != 11 || !DataUrodzeniaZPesel(d).isValid())
         return false;
     return digit(d, 10) == (10 - weightedSum(d, {1, 3, 7, 9, 1, 3, 7, 9, 1, 3}) % 10) % 10;
 }
