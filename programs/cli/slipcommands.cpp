@@ -87,24 +87,13 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     PdfFileFrontend frontend(QFileInfo(pdf).absoluteFilePath());
     dpKeepChoice = false;
     const bool tax = z.rodzaj == 36 || z.rodzaj == 37 || z.rodzaj == 40;
-    PlatnoscPodatku podatek;
-    if (tax) {
-        podatek.rodzaj = z.rodzaj;
-        podatek.platnik = z.platnik;
-        podatek.odbiorca = z.odbiorca;
-        podatek.konto = z.odbiorca.Konto;
-        podatek.symbol = form;
-        podatek.okres = period;
-        podatek.zobowiazanie = obligation;
-        podatek.rodzajId = idKind.at(0);
-        podatek.identyfikator = id;
-        podatek.kwota = z.kwota;
-        podatek.data = z.data;
-        podatek.drukujKwote = z.drukujKwote;
-        podatek.drukujDate = z.drukujDate;
-        podatek.gotowka = cash;
-    }
-    if (!(tax ? DrukujPodatek(podatek)
+    DanePodatkowe podatek;
+    podatek.Symbol = form;
+    podatek.Okres = period;
+    podatek.Zobowiazanie = obligation;
+    podatek.RodzajIdentyfikatora = idKind.at(0);
+    podatek.Identyfikator = id;
+    if (!(tax ? DrukujPodatek(PlatnoscPodatkuZeZlecenia(z, podatek))
               : RodzajZus(z.rodzaj) ? DrukujZus(z.rodzaj, z.platnik, zus, z.drukujDate, z.data)
                                     : DrukujPrzelew(z))) {
         err << "Nie wydrukowano druku rodzaju " << z.rodzaj << ".\n";

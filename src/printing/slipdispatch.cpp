@@ -65,22 +65,9 @@ bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
         urzad.Adres = d.Adres;
     }
     // The texts as the record holds them: an abolished symbol prints as it was written.
-    PlatnoscPodatku p;
-    p.rodzaj = z.rodzaj;
-    p.platnik = z.platnik;
-    p.odbiorca = urzad;
-    p.konto = d.Konto.trimmed().isEmpty() ? urzad.Konto : d.Konto;
-    p.symbol = d.Symbol;
-    p.okres = d.Okres;
-    p.zobowiazanie = d.Zobowiazanie;
-    p.rodzajId = d.RodzajIdentyfikatora;
-    p.identyfikator = d.Identyfikator;
-    p.kwota = z.kwota;
-    p.data = z.data;
-    p.drukujKwote = z.drukujKwote;
-    p.drukujDate = z.drukujDate;
-    p.gotowka = dpCashPayment;
-    return DrukujPodatek(p);
+    ZlecenieZaplaty zUrzedem = z;
+    zUrzedem.odbiorca = urzad;
+    return DrukujPodatek(PlatnoscPodatkuZeZlecenia(zUrzedem, d));
 }
 
 } // namespace

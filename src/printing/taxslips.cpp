@@ -129,22 +129,42 @@ bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, cons
                    QorDateTime data, Kwota kwota, const QString &zobowiazanie, QChar rodzajIdentyfikatora,
                    const QString &identyfikator)
 {
+    ZlecenieZaplaty z;
+    z.rodzaj = rodzaj;
+    z.platnik = platnik;
+    z.odbiorca = odbiorca;
+    z.drukujDate = drukujDate;
+    z.drukujKwote = drukujKwote;
+    z.data = data;
+    z.kwota = kwota;
+    DanePodatkowe d;
+    d.Konto = konto;
+    d.Symbol = symbolFormularza;
+    d.Okres = okres;
+    d.Zobowiazanie = zobowiazanie;
+    d.RodzajIdentyfikatora = rodzajIdentyfikatora;
+    d.Identyfikator = identyfikator;
+    return DrukujPodatek(PlatnoscPodatkuZeZlecenia(z, d));
+}
+
+PlatnoscPodatku PlatnoscPodatkuZeZlecenia(const ZlecenieZaplaty &z, const DanePodatkowe &d)
+{
     PlatnoscPodatku p;
-    p.rodzaj = rodzaj;
-    p.platnik = platnik;
-    p.odbiorca = odbiorca;
-    p.konto = konto;
-    p.symbol = symbolFormularza;
-    p.okres = okres;
-    p.zobowiazanie = zobowiazanie;
-    p.rodzajId = rodzajIdentyfikatora;
-    p.identyfikator = identyfikator;
-    p.kwota = kwota;
-    p.data = data;
-    p.drukujKwote = drukujKwote;
-    p.drukujDate = drukujDate;
+    p.rodzaj = z.rodzaj;
+    p.platnik = z.platnik;
+    p.odbiorca = z.odbiorca;
+    p.konto = d.Konto.trimmed().isEmpty() ? z.odbiorca.Konto : d.Konto;
+    p.symbol = d.Symbol;
+    p.okres = d.Okres;
+    p.zobowiazanie = d.Zobowiazanie;
+    p.rodzajId = d.RodzajIdentyfikatora;
+    p.identyfikator = d.Identyfikator;
+    p.kwota = z.kwota;
+    p.data = z.data;
+    p.drukujKwote = z.drukujKwote;
+    p.drukujDate = z.drukujDate;
     p.gotowka = dpCashPayment;
-    return DrukujPodatek(p);
+    return p;
 }
 
 namespace {

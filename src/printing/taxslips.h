@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/paymentorder.h"
 #include "printing/slipblock.h"
 #include "rules/kwota.h"
 #include "rules/qordatetime.h"
@@ -32,6 +33,11 @@ struct PlatnoscPodatku
     bool drukujDate = true;
     bool gotowka = false;  // a cash payment (else a transfer); sets dpCashPayment
 };
+
+// A tax payment of an order (kind, parties, amount, date and the print flags; the recipient's
+// account as the account) with the slip texts of a tax block (the block's account, when it
+// has one, instead). The cash flag is dpCashPayment's.
+PlatnoscPodatku PlatnoscPodatkuZeZlecenia(const ZlecenieZaplaty &z, const DanePodatkowe &d);
 
 // Prints a tax payment. Returns true only when the slip really went to the printer (false
 // after a preview, with dpPrinted clear). Before anything is printed: a cancelled printer

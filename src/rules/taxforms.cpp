@@ -344,11 +344,11 @@ QList<RodzajKonta> RodzajeKontZbiorczych()
 int KontoDlaSymbolu(const QString &formularz)
 {
     // A symbol of the table by its tax ("JPK_V7M" is VAT), a typed one by its letters.
-    if (const SymbolFormularza *s = ZnajdzSymbol(formularz); s && s->podatek.size() == 3)
-        return KontoDlaSymbolu(s->podatek);
-    if (Zawiera(QStringLiteral("VAT"), formularz))
+    const SymbolFormularza *s = ZnajdzSymbol(formularz);
+    const QString text = s && s->podatek.size() == 3 ? s->podatek : formularz;
+    if (Zawiera(QStringLiteral("VAT"), text))
         return 1;
-    if (Zawiera(QStringLiteral("CIT"), formularz))
+    if (Zawiera(QStringLiteral("CIT"), text))
         return 0;
     return 2;
 }

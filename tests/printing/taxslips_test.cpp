@@ -153,14 +153,19 @@ TEST(TaxSlip, LongTextsAndIdentityCardNumbers)
         EXPECT_EQ(d.RodzajIdentyfikatora, u'1');
         EXPECT_EQ(d.Symbol, "PIT-36LS"); // whole, though its first slot holds six characters
     }
+    // Another document as the identifier (kind 3), a payment for no period ("0").
     PdfJobs jobs;
     Wplata w;
     w.rodzajId = u'3';
     w.id = QStringLiteral("AKT NOTARIALNY 1234");
+    w.okres = QStringLiteral("0");
     ScriptedMessages messages;
     messages.expect("identyfikator (14 znaków z 17)");
     ASSERT_TRUE(drukuj(w));
-    ZnakiWKomorkach(jobs.text(), 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "AKTNOTARIALNY1", "another document");
+    const PdfText pdf = jobs.text();
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "AKTNOTARIALNY1", "another document");
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 90.8, 62.7, 5.0), 1, "3", "another document's kind");
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 110.9, 62.7, 35.0), 7, "0", "no period");
 }
 
 // The six cells of a pre-printed form: a symbol that fits prints as written, one that fits
