@@ -185,14 +185,26 @@ QString ZbudujNrb(const QString &text, bool grouped)
         StopWith(QStringLiteral("%Numer rachunku po numerze rozliczeniowym może mieć najwyżej 16 cyfr.\n") + text);
 
     const QString body = sortDigits + accountDigits.rightJustified(16, u'0');
-    // Check digits of an NRB: 98 minus the remainder of the number followed by "PL00".
-    const int check = 98 - ResztaMod97(body + QStringLiteral("252100"));
-    const QString checkText = QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0'));
+    const QString checkText = NrbZTresci(body).left(2);
     if (!grouped)
         return checkText + u' ' + body.left(8) + u' ' + body.mid(8);
     QString out = QStringLiteral("PL ") + checkText;
     for (int i = 0; i < body.size(); i += 4)
         out += u' ' + body.mid(i, 4);
+    return out;
+}
+
+QString NrbZTresci(const QString &body24)
+{
+    const int check = 98 - ResztaMod97(body24 + QStringLiteral("252100"));
+    return QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0')) + body24;
+}
+
+QString NrbGrupami(const QString &nrb26)
+{
+    QString out = nrb26.left(2);
+    for (int i = 2; i < nrb26.size(); i += 4)
+        out += QLatin1Char(' ') + nrb26.mid(i, 4);
     return out;
 }
 

@@ -41,6 +41,12 @@ int DlugoscIban(const QString &country);
 // in either case. Passes when the ISO 7064 remainder (mod 97) of its rearrangement is 1.
 bool SprawdzIban(const QString &text);
 
+// The 26-digit NRB of a 24-digit account body (sort code and account part, no check digits):
+// the two check digits are 98 minus the remainder of the body followed by "PL00" ("252100").
+QString NrbZTresci(const QString &body24);
+// An NRB of 26 digits in groups: "69 1010 0071 2222 5253 0006 6500".
+QString NrbGrupami(const QString &nrb26);
+
 // Builds an NRB from "SORTCODE-ACCOUNT" (the text after a second dash is ignored): the
 // account part is left-padded with zeros to 16 digits and the two check digits are put in
 // front. Plain form "80 10101140 0066662223000000", grouped form

@@ -49,16 +49,8 @@ QString Mikrorachunek(const QString &identyfikator, bool grouped)
     const QString czesc = czescIdentyfikatora(identyfikator, &powod);
     if (czesc.isEmpty())
         StopWith(QStringLiteral("Nie można utworzyć mikrorachunku podatkowego!\n") + powod);
-    const QString bban = QStringLiteral("10100071222") + czesc;
-    // NRB check digits: 98 minus the remainder of BBAN, "PL" as 2521 and "00", modulo 97.
-    const int check = 98 - ResztaMod97(bban + QStringLiteral("252100"));
-    const QString plain = QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0')) + bban;
-    if (!grouped)
-        return plain;
-    QString out = plain.left(2);
-    for (int i = 2; i < plain.size(); i += 4)
-        out += QLatin1Char(' ') + plain.mid(i, 4);
-    return out;
+    const QString plain = NrbZTresci(QStringLiteral("10100071222") + czesc);
+    return grouped ? NrbGrupami(plain) : plain;
 }
 
 bool MaMikrorachunek(const QString &identyfikator)
