@@ -71,8 +71,9 @@ void zbudujTeQrPodatki(Report &r)
         {"10. typ identyfikatora", 80.2, 59.5, 6},
         {"11. okres (rok, typ okresu, nr okresu)", 108.7, 59.5, 6},
         {"12. symbol formularza lub płatności", 15.9, 68.5, 6},
-        {"13. identyfikacja zobowiązania (rodzaj dokumentu, np. decyzja, tyt. wykonawczy, postanowienie)", 59.3,
-         68.5, 6},
+        // Above its own field, which begins where the symbol's cells end.
+        {"13. identyfikacja zobowiązania (rodzaj dokumentu, np. decyzja, tyt. wykonawczy, postanowienie)",
+         15.9 + cell * symbol, 68.5, 6},
     });
     DodajZnaczniki(r.band, {{13.8, 2.1, 7.9, false}, {145.5, 2.1, 7.9, false}, {13.8, 79.6, 8.0, false},
                             {13.5, 2.4, 7.9, true},  {153.2, 2.4, 7.9, true},  {13.5, 72.0, 7.9, true}});

@@ -82,7 +82,7 @@ QList<SymbolFormularza> OdczytajTabeleSymboli(const QByteArray &tsv)
         const auto bad = [&](const char *why) {
             throw QorError(QStringLiteral("Tabela symboli formularzy: wiersz %1 jest nieprawidłowy (%2).\n%3")
                                .arg(i + 1)
-                               .arg(QLatin1String(why), line));
+                               .arg(QString::fromUtf8(why), line));
         };
         if (f.size() != 7)
             bad("liczba pól");

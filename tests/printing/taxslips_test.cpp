@@ -165,7 +165,8 @@ TEST(TaxSlip, LongTextsAndIdentityCardNumbers)
     const PdfText pdf = jobs.text();
     ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "AKTNOTARIALNY1", "another document");
     ZnakiWKomorkach(pdf, 1, pole(10, 30, 90.8, 62.7, 5.0), 1, "3", "another document's kind");
-    ZnakiWKomorkach(pdf, 1, pole(10, 30, 110.9, 62.7, 35.0), 7, "0", "no period");
+    // "0" in the first cell; the form's own red "R" hint stays in the empty second year cell.
+    EXPECT_EQ(TekstWPolu(pdf, 1, pole(10, 30, 110.9, 62.7, 5.0)), "0");
 }
 
 // The six cells of a pre-printed form: a symbol that fits prints as written, one that fits
