@@ -100,6 +100,17 @@ protected:
         retype(w->ceKwota, QStringLiteral("1234,00"));
     }
 
+    // Every page filled through the wizard, for a blank A4 sheet, the last page shown.
+    static void fillOnABlankSheet(TeNowyPrzelewPodatki *w)
+    {
+        click(w->rbCzystaKartka);
+        click(w->nextButton());
+        typePayer(w);
+        click(w->nextButton());
+        click(w->nextButton());
+        typePayment(w);
+    }
+
     // The PDF's text line by line (words of one line joined without spaces).
     QStringList pdfLines() const
     {
@@ -245,12 +256,7 @@ TEST_F(TaxTransferWindow, APreviewRecordsNothingAndAsksNothing)
     jobs.frontend.setPreview(true);
     TeNowyPrzelewPodatki w;
     w.show();
-    click(w.rbCzystaKartka);
-    click(w.nextButton());
-    typePayer(&w);
-    click(w.nextButton());
-    click(w.nextButton());
-    typePayment(&w);
+    fillOnABlankSheet(&w);
     click(w.nextButton());           // no question is expected by the strict script
     EXPECT_EQ(w.currentPage(), 3);
     EXPECT_EQ(journal->Count(), 0);
@@ -355,12 +361,7 @@ TEST_F(TaxTransferWindow, SymbolPeriodAndAmountAreCheckedBeforePrinting)
 {
     TeNowyPrzelewPodatki w;
     w.show();
-    click(w.rbCzystaKartka);
-    click(w.nextButton());
-    typePayer(&w);
-    click(w.nextButton());
-    click(w.nextButton());
-    typePayment(&w);
+    fillOnABlankSheet(&w);
     // typed symbol or period, the headline that stops the printing
     const struct { const char *symbol, *period, *headline; } refused[] = {
         {"PIT5: zaliczka", "M04", "Symbol PIT-5 nie obowiązuje od 01.01.2007."},
@@ -624,12 +625,7 @@ TEST_F(TaxTransferWindow, AReprintFromTheJournalPrintsTheSameSlipTexts)
     {
         TeNowyPrzelewPodatki w;
         w.show();
-        click(w.rbCzystaKartka);
-        click(w.nextButton());
-        typePayer(&w);
-        click(w.nextButton());
-        click(w.nextButton());
-        typePayment(&w);
+        fillOnABlankSheet(&w);
         w.cbZobow->setEditText(QStringLiteral("DEC.RYCZAŁT"));
         ScriptedMessages script;
         script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Ok);
