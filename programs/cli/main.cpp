@@ -7,6 +7,7 @@
 #include "datecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
+#include "paymentcodecommands.h"
 #include "rulescommands.h"
 #include "slipcommands.h"
 #include "storagecommands.h"
@@ -45,6 +46,8 @@ const CliCommand kCommands[] = {
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
     {"cash-report", "cash-report PLIK", cashReportCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
+    {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
+    {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
 };
 
 void usage(QTextStream &err)
