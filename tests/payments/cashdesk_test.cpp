@@ -334,7 +334,14 @@ TEST_F(CashDesk, AnOpeningBalanceIsEnteredOnceAndANegativeOneIsAnExpense)
     EXPECT_TRUE(printed.contains("Raport kasowy na " + DataSrednia(QorDateTime::today()))) << printed.toStdString();
     EXPECT_TRUE(printed.contains("stan początkowy")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("KP KP/1/" + kRok)) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("- saldo: 0,00")) << printed.toStdString();
+    // The balance line: zero in both amount columns, on the line of its caption.
+    const PdfWord *saldo = pdf.find(QStringLiteral("saldo:"), 1);
+    ASSERT_NE(saldo, nullptr) << printed.toStdString();
+    int zeros = 0;
+    for (const PdfWord &word : pdf.onPage(1))
+        if (word.text == "0,00" && qAbs(word.top - saldo->top) < 1.5 && word.left > saldo->right)
+            ++zeros;
+    EXPECT_EQ(zeros, 2) << printed.toStdString();
 }
 
 TEST_F(CashDesk, ClosingTheReportArchivesItAndStartsANewOne)
