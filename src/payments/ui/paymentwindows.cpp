@@ -3,6 +3,7 @@
 #include "base/ui/launchercommands.h"
 #include "payments/ui/cashdocumentwindow.h"
 #include "payments/ui/cashwindow.h"
+#include "payments/ui/collectivelistwindow.h"
 #include "payments/ui/taxtransferwindow.h"
 
 #include <QApplication>
@@ -14,4 +15,5 @@ void BindPaymentWindows()
     BindLauncherCommand(LauncherCommand::NoweKP, [] { NoweKasowe(true, QApplication::activeWindow()); });
     BindLauncherCommand(LauncherCommand::NoweKW, [] { NoweKasowe(false, QApplication::activeWindow()); });
     BindLauncherCommand(LauncherCommand::RaportKasowy, [] { ModulKasa(QApplication::activeWindow()); });
+    BindLauncherCommand(LauncherCommand::Zbiorowka, [] { NowaZbiorowka(QApplication::activeWindow()); });
 }
