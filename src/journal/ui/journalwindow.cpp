@@ -405,13 +405,8 @@ bool TeDziennikZetorka::eventFilter(QObject *watched, QEvent *event)
 QString ChooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &initial,
                        bool append)
 {
-    // "name|*.ext|name|*.ext" becomes the dialog's "name (*.ext);;name (*.ext)".
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts.at(i) + QStringLiteral(" (") + parts.at(i + 1) + QLatin1Char(')');
     // A file that a line is appended to is not overwritten: no question about it.
-    return QFileDialog::getSaveFileName(parent, title, initial, filters.join(QStringLiteral(";;")), nullptr,
+    return QFileDialog::getSaveFileName(parent, title, initial, FileDialogFilter(filter), nullptr,
                                         append ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options());
 }
 
