@@ -3,6 +3,7 @@
 #include "base/qorerror.h"
 #include "buildinfo.h"
 #include "cli.h"
+#include "databasecommands.h"
 #include "datecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
@@ -43,6 +44,7 @@ const CliCommand kCommands[] = {
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
+    {"export-db", "export-db NAZWA --format text|html [--output PLIK]", exportDbCommand},
 };
 
 void usage(QTextStream &err)

@@ -16,6 +16,7 @@
 #include "journal/ui/journalwindow.h"
 #include "parties/ui/partywindows.h"
 #include "payments/ui/bulktaxwindow.h"
+#include "payments/ui/databasebrowserwindow.h"
 #include "payments/ui/paymentwindows.h"
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
@@ -78,6 +79,7 @@ int RunDesktop(int argc, char **argv)
     BindJournalWindows();
     BindPaymentWindows();
     BindBulkTaxWindows();
+    BindDatabaseBrowserWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
