@@ -273,6 +273,7 @@ QString BrakPolecenia(PolecenieBazDanych command)
     case PolecenieBazDanych::UzyjPustegoZestawu:
         return missing("zestawów danych");
     case PolecenieBazDanych::ImportDbf:
+    case PolecenieBazDanych::ImportPlanuDbf:
         return missing("importu z plików DBF");
     case PolecenieBazDanych::ModulFaktur:
         return missing("modułu faktur");

@@ -37,6 +37,7 @@ enum class PolecenieBazDanych {
     EdycjaTowarow,          // of "Towary"
     DziennikKorespondencji, // of "Dziennik Korespondencji"
     PlanPrzelewow,          // of "Plan przelewów": the transfer browser
+    ImportPlanuDbf,         // "Import do planu z pliku DBF... >" of the transfer browser
 };
 using PolecenieBazDanychHandler = std::function<void()>;
 void BindDatabaseBrowserCommand(PolecenieBazDanych command, PolecenieBazDanychHandler handler);

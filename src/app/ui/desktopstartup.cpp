@@ -18,6 +18,7 @@
 #include "payments/ui/bulktaxwindow.h"
 #include "payments/ui/databasebrowserwindow.h"
 #include "payments/ui/paymentwindows.h"
+#include "payments/ui/transferbrowserwindow.h"
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "reference/ui/referencewindows.h"
@@ -80,6 +81,7 @@ int RunDesktop(int argc, char **argv)
     BindPaymentWindows();
     BindBulkTaxWindows();
     BindDatabaseBrowserWindows();
+    BindTransferWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
