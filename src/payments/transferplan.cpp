@@ -322,22 +322,6 @@ bool UsunPrzelew(TDziennikItem &r)
     return true;
 }
 
-ZlecenieZaplaty PrzelewDoDruku::zlecenie() const
-{
-    ZlecenieZaplaty z;
-    z.rodzaj = m_record.Rodzaj();
-    z.platnik = m_record.Wystawca;
-    z.odbiorca = m_record.Odbiorca;
-    z.dodatkowyTekst = m_record.DodatkowyTekst();
-    z.tytul = m_record.Tytul();
-    z.drukujDate = m_record.DrukujDate();
-    z.drukujKwote = m_record.DrukujKwote();
-    z.data = m_record.Data();
-    z.kwota = m_record.KwotaWpisu();
-    z.zalacznik = m_record.Blok92;
-    return z;
-}
-
 void PrzelewDoDruku::dodajKopieDoDziennika() const
 {
     DodajWydrukowanyPrzelew(m_record, m_plan);

@@ -6,6 +6,7 @@
 // the printed list, and what the payment editor reads from and writes into a payment record
 // (its pages, layouts, the tax and ZUS blocks).
 #include "journal/journal.h"
+#include "journal/journalreprint.h"
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
 #include "rules/kwota.h"
@@ -118,12 +119,13 @@ bool UsunPrzelew(TDziennikItem &r);
 
 // A payment as the slip printer prints it; a real print files a copy at the head of the
 // journal, and a record that came from the plan leaves the plan.
-class PrzelewDoDruku : public RekordDoPrzedruku
+class PrzelewDoDruku : public RekordDziennikaDoPrzedruku
 {
 public:
-    PrzelewDoDruku(const TDziennikItem &doDruku, const TDziennikItem *zPlanu) : m_record(doDruku), m_plan(zPlanu) {}
-    ZlecenieZaplaty zlecenie() const override;
-    QByteArray blok225() const override { return m_record.Blok225; }
+    PrzelewDoDruku(const TDziennikItem &doDruku, const TDziennikItem *zPlanu)
+        : RekordDziennikaDoPrzedruku(doDruku), m_record(doDruku), m_plan(zPlanu)
+    {
+    }
     void dodajKopieDoDziennika() const override;
 
 private:
