@@ -4,6 +4,7 @@
 #include "buildinfo.h"
 #include "cashcommands.h"
 #include "cli.h"
+#include "databasecommands.h"
 #include "datecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
@@ -48,6 +49,7 @@ const CliCommand kCommands[] = {
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
     {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
     {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
+    {"export-db", "export-db NAZWA --format text|html [--output PLIK]", exportDbCommand},
 };
 
 void usage(QTextStream &err)

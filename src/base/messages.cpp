@@ -3,6 +3,7 @@
 #include "base/qorerror.h"
 #include "base/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -142,6 +143,24 @@ QString PickTextFromList(const QStringList &lines, const QString &caption, const
     if (chosen >= 0)
         return lines.at(chosen);
     return start >= 0 ? preselected : QString();
+}
+
+QList<int> MessageSink::pickMany(const PickRequest &request)
+{
+    const int chosen = pick(request);
+    return chosen >= 0 ? QList<int>{chosen} : QList<int>{};
+}
+
+QList<int> PickManyFromList(const QStringList &lines, const QString &caption, const QString &title)
+{
+    PickRequest r = pickRequest(lines, caption, title);
+    r.multiple = true;
+    QList<int> chosen;
+    for (int i : CurrentMessageSink()->pickMany(r))
+        if (i >= 0 && i < lines.size() && !chosen.contains(i))
+            chosen << i;
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }
 
 bool ShowListInfo(const QStringList &lines, const QString &caption, const QString &title)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ struct PickRequest
     QString title;          // title line above the list, may be empty
     int startIndex = -1;    // preselected line
     bool infoOnly = false;  // only shows the list with "&OK" (ShowListInfo)
+    bool multiple = false;  // several lines may be chosen (PickManyFromList)
 };
 
 // One line of text typed by the user (the input box).
@@ -44,6 +46,9 @@ public:
     virtual MessageResult show(const MessageRequest &request) = 0;
     // The chosen index, or -1 when the user cancelled.
     virtual int pick(const PickRequest &request) = 0;
+    // The chosen indexes of a multiple choice in list order, empty when the user cancelled.
+    // A sink that offers only single choices answers with the one line `pick` chose.
+    virtual QList<int> pickMany(const PickRequest &request);
     // The typed text, or the default when the user cancelled.
     virtual QString input(const InputRequest &request) = 0;
 };
@@ -78,6 +83,9 @@ int PickFromList(const QStringList &lines, const QString &caption, const QString
 // The chosen line; on Cancel the preselected line, or empty when it is not in the list.
 QString PickTextFromList(const QStringList &lines, const QString &caption, const QString &title,
                          const QString &preselected);
+// The multiple-choice pick dialog: the chosen indexes in list order, empty on Cancel. An
+// empty list stops like PickFromList.
+QList<int> PickManyFromList(const QStringList &lines, const QString &caption, const QString &title);
 // Shows the lines with "&OK" only; true on OK.
 bool ShowListInfo(const QStringList &lines, const QString &caption, const QString &title);
 // The input box: the typed text, the default on Cancel. A prompt beginning with "#" hides

@@ -350,6 +350,52 @@ TDziennikItem *DodajWydrukowany(const TDziennikItem &record)
     }
 }
 
+TDziennikItem *DodajWydrukowanyPrzelew(const TDziennikItem &printed, const TDziennikItem *fromPlan)
+{
+    if (dpPreview)
+        return nullptr;
+    tQorList *journal = nullptr;
+    tQorList *plan = nullptr;
+    int planIndex = -1;
+    try {
+        journal = requiredList(db::DziennikZetorka);
+        if (fromPlan) {
+            plan = requiredList(db::PlanZetorka);
+            planIndex = plan->IndexOf(fromPlan);
+        }
+    } catch (const QorError &e) {
+        reportNotFiled(e.text());
+        return nullptr;
+    }
+    // The copy is made first: `printed` may be the plan's record that is freed below.
+    auto copy = KopiaWpisu(printed);
+    copy->Flags[4] = false; // never a group row
+    TDziennikItem *filed = copy.get();
+    journal->Insert(0, std::move(copy));
+    lastAdded = filed;
+    // The printed payment leaves the plan in memory at once, so that it is never planned
+    // and printed at the same time. The journal is written first; the plan's file follows
+    // only once the journal holds the payment on disk (or, inside a series, both wait for
+    // its end). When the journal cannot be written the user is told and both files keep
+    // their previous state until the next save.
+    if (planIndex >= 0)
+        plan->Remove(planIndex);
+    try {
+        saveNowOrAfterSeries(journal);
+    } catch (const QorError &e) {
+        reportNotSaved(e.text());
+        return filed;
+    }
+    if (planIndex >= 0) {
+        try {
+            saveNowOrAfterSeries(plan);
+        } catch (const QorError &e) {
+            reportNotSaved(e.text());
+        }
+    }
+    return filed;
+}
+
 bool UsunWpis(int index)
 {
     tQorList *journal = requiredList(db::DziennikZetorka);

@@ -143,6 +143,14 @@ TDziennikItem *OstatnioDodany();
 // caller's own copy), so no record is ever held by two lists.
 TDziennikItem *DodajWydrukowany(const TDziennikItem &record);
 
+// Files a payment printed from the transfer plan's windows: a copy of `printed` at the head
+// of the journal. When `fromPlan` is a record of the plan, it leaves the plan and is freed,
+// so the payment is held by the journal alone (`printed` may be that record itself, or an
+// edited copy of it). Both files are written at once, the journal first: when it cannot be
+// written the user is told and the plan's file is left as it was. Nothing after a preview; the
+// journal's new record, or nullptr when nothing was filed (the user is told).
+TDziennikItem *DodajWydrukowanyPrzelew(const TDziennikItem &printed, const TDziennikItem *fromPlan = nullptr);
+
 // Removes the record at `index` of the journal and saves the journal at once. False when
 // the index is outside the list.
 bool UsunWpis(int index);

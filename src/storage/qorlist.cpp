@@ -167,6 +167,14 @@ std::unique_ptr<QorPersistent> tQorList::Take(int index)
     return item;
 }
 
+std::vector<std::unique_ptr<QorPersistent>> tQorList::TakeAll()
+{
+    EnsureLoaded();
+    std::vector<std::unique_ptr<QorPersistent>> items;
+    items.swap(m_items);
+    return items;
+}
+
 void tQorList::Remove(int index)
 {
     Take(index);
@@ -525,15 +533,37 @@ QStringList tQorList::ExportLines(QChar separator)
     return lines;
 }
 
-bool tQorList::ExportText(const QString &fileName, QChar separator)
+QString tQorList::ExportHtmlPage(const QString &title)
+{
+    const auto cell = [](const QString &text, const char *tag) {
+        QString html = text.toHtmlEscaped();
+        html.replace(QLatin1Char('\n'), QStringLiteral("<br>")).remove(QLatin1Char('\r'));
+        return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), html.isEmpty() ? QStringLiteral("&nbsp;") : html);
+    };
+    const QStringList lines = ExportLines(QLatin1Char('\t'));
+    // The title line exists only when the first entry is an item (see ExportLines).
+    const bool titled = !m_items.empty() && dynamic_cast<const tQorObject *>(m_items.front().get());
+    QString html = QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head><meta charset=\"utf-8\"><title>%1</title></head>\r\n"
+                                  "<body>\r\n<h1>%1</h1>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n")
+                       .arg(title.toHtmlEscaped());
+    for (int i = 0; i < lines.size(); ++i) {
+        QStringList cells = lines.at(i).split(QLatin1Char('\t'));
+        if (cells.size() > 1 && cells.last().isEmpty())
+            cells.removeLast(); // every value is followed by the separator
+        html += QStringLiteral("<tr>");
+        for (const QString &c : cells)
+            html += cell(c, titled && i == 0 ? "th" : "td");
+        html += QStringLiteral("</tr>\r\n");
+    }
+    return html + QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
+}
+
+bool tQorList::WriteExport(const QString &fileName, const QByteArray &bytes)
 {
     try {
         if (QFileInfo::exists(fileName)
             && !Ask(QStringLiteral("Plik już istnieje. Czy chcesz utracić jego dotychczasową zawartość?\r\n") + fileName))
             return false;
-        QByteArray bytes;
-        for (const QString &line : ExportLines(separator))
-            bytes += cp1250::encode(line) + "\r\n";
         if (!CheckWriteAttributes(fileName))
             throw QorError(QStringLiteral("Atrybuty pliku uniemożliwiają zapis."));
         WriteFileAtomically(fileName, bytes);
@@ -545,6 +575,19 @@ bool tQorList::ExportText(const QString &fileName, QChar separator)
         showMessage(QStringLiteral("!") + e.text() + QStringLiteral("\r\n") + fileName);
         return false;
     }
+}
+
+bool tQorList::ExportText(const QString &fileName, QChar separator)
+{
+    QByteArray bytes;
+    for (const QString &line : ExportLines(separator))
+        bytes += cp1250::encode(line) + "\r\n";
+    return WriteExport(fileName, bytes);
+}
+
+bool tQorList::ExportHtml(const QString &fileName, const QString &title)
+{
+    return WriteExport(fileName, ExportHtmlPage(title).toUtf8());
 }
 
 // ---- sorted and generic lists

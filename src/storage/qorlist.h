@@ -45,6 +45,8 @@ public:
     void Add(std::unique_ptr<QorPersistent> object);
     void Insert(int index, std::unique_ptr<QorPersistent> object);
     std::unique_ptr<QorPersistent> Take(int index);
+    // Every entry, in list order, out of the list (which is then empty).
+    std::vector<std::unique_ptr<QorPersistent>> TakeAll();
     void Remove(int index); // frees the item
 
     // ---- List operations
@@ -72,15 +74,23 @@ public:
     bool SaveToFile(const QString &fileName, bool withSmallBackup = true);
     bool SaveEmergencyCopy(const QString &fileName);
     bool ExportText(const QString &fileName, QChar separator);
+    // The same export as an HTML page (UTF-8): the title as its heading, the title line of
+    // the text export as the table's header and one table row per line.
+    bool ExportHtml(const QString &fileName, const QString &title);
 
     // The bytes of the list as a data file (header, objects, tail).
     QByteArray ToBytes() const;
     // The lines ExportText writes: the first item's title line (when it is an item), then
     // one line per item, each passed through NormalizeExportString.
     QStringList ExportLines(QChar separator);
+    // The page ExportHtml writes.
+    QString ExportHtmlPage(const QString &title);
 
 protected:
     virtual void LoadTail(tQorStream &) {}
+    // Writes an export file: asks before replacing an existing one, tells the result with
+    // the list's Info; on an error shows it with the path. True when written.
+    bool WriteExport(const QString &fileName, const QByteArray &bytes);
     virtual void StoreTail(tQorStream &) const {}
 
 private:

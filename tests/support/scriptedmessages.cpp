@@ -16,19 +16,25 @@ ScriptedMessages::~ScriptedMessages()
 
 ScriptedMessages &ScriptedMessages::expect(const QString &contains, MessageResult answer)
 {
-    m_script.append({Kind::Message, contains, answer, -1, QString()});
+    m_script.append({Kind::Message, contains, answer, -1, QString(), {}});
     return *this;
 }
 
 ScriptedMessages &ScriptedMessages::expectPick(const QString &contains, int index)
 {
-    m_script.append({Kind::Pick, contains, MessageResult::Ok, index, QString()});
+    m_script.append({Kind::Pick, contains, MessageResult::Ok, index, QString(), {}});
+    return *this;
+}
+
+ScriptedMessages &ScriptedMessages::expectPickMany(const QString &contains, const QList<int> &indexes)
+{
+    m_script.append({Kind::PickMany, contains, MessageResult::Ok, -1, QString(), indexes});
     return *this;
 }
 
 ScriptedMessages &ScriptedMessages::expectInput(const QString &contains, const QString &text)
 {
-    m_script.append({Kind::Input, contains, MessageResult::Ok, -1, text});
+    m_script.append({Kind::Input, contains, MessageResult::Ok, -1, text, {}});
     return *this;
 }
 
@@ -54,14 +60,27 @@ MessageResult ScriptedMessages::show(const MessageRequest &request)
     return step.answer;
 }
 
+namespace {
+QString pickText(const PickRequest &request)
+{
+    return request.caption + QLatin1Char('\n') + request.title + QLatin1Char('\n') + request.lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
 int ScriptedMessages::pick(const PickRequest &request)
 {
     Step step;
-    const QString text = request.caption + QLatin1Char('\n') + request.title + QLatin1Char('\n')
-                         + request.lines.join(QLatin1Char('\n'));
-    if (!next(Kind::Pick, text, &step))
+    if (!next(Kind::Pick, pickText(request), &step))
         return -1;
     return step.index;
+}
+
+QList<int> ScriptedMessages::pickMany(const PickRequest &request)
+{
+    Step step;
+    if (!next(Kind::PickMany, pickText(request), &step))
+        return {};
+    return step.indexes;
 }
 
 QString ScriptedMessages::input(const InputRequest &request)

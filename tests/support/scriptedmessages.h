@@ -17,11 +17,14 @@ public:
     ScriptedMessages &expect(const QString &contains, MessageResult answer = MessageResult::Ok);
     // A pick list answered with the index (-1 cancels).
     ScriptedMessages &expectPick(const QString &contains, int index);
+    // A multiple-choice pick list answered with the indexes (none cancels).
+    ScriptedMessages &expectPickMany(const QString &contains, const QList<int> &indexes);
     // An input box answered with the text (a null QString cancels).
     ScriptedMessages &expectInput(const QString &contains, const QString &text);
 
     MessageResult show(const MessageRequest &request) override;
     int pick(const PickRequest &request) override;
+    QList<int> pickMany(const PickRequest &request) override;
     QString input(const InputRequest &request) override;
 
     // Every message shown so far.
@@ -29,7 +32,7 @@ public:
     int pending() const { return int(m_script.size()); }
 
 private:
-    enum class Kind { Message, Pick, Input };
+    enum class Kind { Message, Pick, PickMany, Input };
     struct Step
     {
         Kind kind;
@@ -37,6 +40,7 @@ private:
         MessageResult answer = MessageResult::Ok;
         int index = -1;
         QString text;
+        QList<int> indexes;
     };
     bool next(Kind kind, const QString &text, Step *step);
 

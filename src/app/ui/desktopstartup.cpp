@@ -16,7 +16,9 @@
 #include "journal/ui/journalwindow.h"
 #include "parties/ui/partywindows.h"
 #include "payments/ui/bulktaxwindow.h"
+#include "payments/ui/databasebrowserwindow.h"
 #include "payments/ui/paymentwindows.h"
+#include "payments/ui/transferbrowserwindow.h"
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "reference/ui/referencewindows.h"
@@ -78,6 +80,8 @@ int RunDesktop(int argc, char **argv)
     BindJournalWindows();
     BindPaymentWindows();
     BindBulkTaxWindows();
+    BindDatabaseBrowserWindows();
+    BindTransferWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);

@@ -175,6 +175,7 @@ void TeMain::buildPopupMenu()
     addMenuCommand(przelewy, QStringLiteral("Nowy przelew... >"), LauncherCommand::NowyPrzelew);
     addMenuCommand(przelewy, QStringLiteral("Nowa wpłata ZUS... >"), LauncherCommand::NowaWplataZus);
     przelewy->addSeparator();
+    addMenuCommand(przelewy, QStringLiteral("Przelewy (plan i wydrukowane)..."), LauncherCommand::Przelewy);
     addMenuCommand(przelewy, QStringLiteral("Zbiorówka do przelewów..."), LauncherCommand::Zbiorowka);
     QMenu *kasa = m_popup->addMenu(QStringLiteral("&Kasa..."));
     addMenuCommand(kasa, QStringLiteral("nowe K&P... >"), LauncherCommand::NoweKP);

@@ -18,6 +18,7 @@ enum class LauncherCommand {
     ImportKontrahentowDbf,  // "import kontrahentów z .dbf..."
     NowyPrzelew,            // "Nowy przelew... >"
     NowaWplataZus,          // "Nowa wpłata ZUS... >"
+    Przelewy,               // "Przelewy..." (the planned and the printed payments)
     Zbiorowka,              // "Zbiorówka do przelewów..."
     NoweKP,                 // "nowe K&P... >"
     NoweKW,                 // "nowe K&W... >"

@@ -204,6 +204,11 @@ int WarningDialogSink::pick(const PickRequest &request)
     return TqorSelectForm::pick(request, QApplication::activeWindow());
 }
 
+QList<int> WarningDialogSink::pickMany(const PickRequest &request)
+{
+    return TqorSelectForm::pickMany(request, QApplication::activeWindow());
+}
+
 QString WarningDialogSink::input(const InputRequest &request)
 {
     return TeQorInputBox::ask(request, QApplication::activeWindow());

@@ -59,6 +59,7 @@ class WarningDialogSink : public MessageSink
 public:
     MessageResult show(const MessageRequest &request) override;
     int pick(const PickRequest &request) override;
+    QList<int> pickMany(const PickRequest &request) override;
     QString input(const InputRequest &request) override;
 };
 

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMaxLineLength = 1200;
 }
@@ -28,6 +30,8 @@ TqorSelectForm::TqorSelectForm(const PickRequest &request, QWidget *parent) : QD
     m_list->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: black; color: white; }"));
     for (const QString &line : request.lines)
         m_list->addItem(line.left(kMaxLineLength));
+    if (request.multiple)
+        m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_list, 1);
 
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -76,6 +80,15 @@ int TqorSelectForm::selectedIndex() const
     return selected.isEmpty() ? -1 : m_list->row(selected.first());
 }
 
+QList<int> TqorSelectForm::selectedIndexes() const
+{
+    QList<int> rows;
+    for (QListWidgetItem *item : m_list->selectedItems())
+        rows << m_list->row(item);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void TqorSelectForm::search()
 {
     static QString lastSearch; // lives for the whole run
@@ -95,4 +108,12 @@ int TqorSelectForm::pick(const PickRequest &request, QWidget *parent)
     if (form.exec() != QDialog::Accepted)
         return -1;
     return request.infoOnly ? 0 : form.selectedIndex();
+}
+
+QList<int> TqorSelectForm::pickMany(const PickRequest &request, QWidget *parent)
+{
+    TqorSelectForm form(request, parent);
+    if (form.exec() != QDialog::Accepted)
+        return {};
+    return form.selectedIndexes();
 }

@@ -35,6 +35,16 @@ QPushButton *CommandButton(QWidget *parent, QLayout *layout, const QString &capt
     return b;
 }
 
+QString FileDialogFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts.at(i) + QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '))
+                       + QLatin1Char(')');
+    return filters.join(QStringLiteral(";;"));
+}
+
 QDialogButtonBox *OkCancelButtons(QDialog *dialog, const QString &okCaption, const QString &cancelCaption)
 {
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);

@@ -22,6 +22,10 @@ bool RunShowingErrors(const std::function<void()> &command);
 // default button, so Enter in a field does not press it.
 QPushButton *CommandButton(QWidget *parent, QLayout *layout, const QString &caption, std::function<void()> action);
 
+// A file dialog's filter from the program's "name|*.ext|name|*.ext" form (patterns of one entry
+// separated by ";"): "name (*.ext);;name (*.ext)".
+QString FileDialogFilter(const QString &filter);
+
 // The dialog's "&OK" and "&Anuluj" (or other captions) as a QDialogButtonBox: OK calls the
 // dialog's accept(), Cancel its reject(). The caller adds the box to its layout.
 QDialogButtonBox *OkCancelButtons(QDialog *dialog, const QString &okCaption = QStringLiteral("&OK"),

@@ -80,6 +80,21 @@ QString withoutIconTags(QString text)
     return text.remove(img);
 }
 
+EdytorPrzelewu &paymentEditor()
+{
+    static EdytorPrzelewu editor;
+    return editor;
+}
+
+// A payment goes to the payment editor when there is one; anything else (and a payment
+// without it) to the entry editor.
+bool editRecord(TDziennikItem &r, QWidget *parent)
+{
+    if (RodzajPlatnosc(r.Rodzaj()) && paymentEditor())
+        return paymentEditor()(r, parent);
+    return EdytujWpis(r, parent);
+}
+
 tQorList *journalList()
 {
     tQorList *list = Database(db::DziennikZetorka);
@@ -335,9 +350,7 @@ void TeDziennikZetorka::bEdytujClick()
     TDziennikItem *r = Zaznaczony();
     if (!r)
         StopWith(QStringLiteral("Brak elementu do edycji"));
-    // Payments are edited here as well until the payment editor of the transfer plan is
-    // part of the program; the editor shows every field a payment record keeps.
-    if (EdytujWpis(*r, this)) {
+    if (editRecord(*r, this)) {
         saveJournal();
         Odswiez();
     }
@@ -364,7 +377,7 @@ void TeDziennikZetorka::bEdytujPrzelewClick()
         StopWith(QStringLiteral("Brak elementu do zaznaczenia"));
     if (!RodzajPlatnosc(r->Rodzaj()))
         StopWith(QStringLiteral("To nie jest przelew"));
-    if (EdytujWpis(*r, this)) {
+    if (editRecord(*r, this)) {
         saveJournal();
         Odswiez();
     }
@@ -405,14 +418,14 @@ bool TeDziennikZetorka::eventFilter(QObject *watched, QEvent *event)
 QString ChooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &initial,
                        bool append)
 {
-    // "name|*.ext|name|*.ext" becomes the dialog's "name (*.ext);;name (*.ext)".
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts.at(i) + QStringLiteral(" (") + parts.at(i + 1) + QLatin1Char(')');
     // A file that a line is appended to is not overwritten: no question about it.
-    return QFileDialog::getSaveFileName(parent, title, initial, filters.join(QStringLiteral(";;")), nullptr,
+    return QFileDialog::getSaveFileName(parent, title, initial, FileDialogFilter(filter), nullptr,
                                         append ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options());
+}
+
+void UstawEdytorPrzelewu(EdytorPrzelewu editor)
+{
+    paymentEditor() = std::move(editor);
 }
 
 void BindJournalWindows()

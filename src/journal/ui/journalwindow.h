@@ -94,5 +94,11 @@ private:
 QString ChooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &initial,
                        bool append);
 
+// The payment editor that "Edytuj dane przelewu..." (and "Edytuj..." of a payment) opens:
+// true when the record was changed. The payments install it; until then the entry editor
+// edits payments too.
+using EdytorPrzelewu = std::function<bool(TDziennikItem &record, QWidget *parent)>;
+void UstawEdytorPrzelewu(EdytorPrzelewu editor);
+
 // Binds the launcher's "Dziennik..." to the journal window.
 void BindJournalWindows();
