@@ -50,11 +50,23 @@ TEST_F(StorageTest, CliCopyWritesTheSameBytes)
 TEST_F(StorageTest, CliFailsOnFilesThatCannotBeRead)
 {
     const QString out = path(QStringLiteral("kopia.dat"));
-    CliResult r = cli({QStringLiteral("copy"), FixturePath("damaged_long_text.dat"), out}, m_dir.path());
-    EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Plik istnieje, ale nie mogę go otworzyć!")));
-    EXPECT_FALSE(QFileInfo::exists(out));
-    EXPECT_EQ(filesMatching(QStringLiteral("_akz_*damaged_long_text.dat.akz")).size(), 1);
+    // The damaged file lies in a folder of its own; the program runs elsewhere. Its copy goes
+    // beside it, once however many runs meet it.
+    QDir(m_dir.path()).mkpath(QStringLiteral("dane"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("praca"));
+    const QString damaged = path(QStringLiteral("dane/damaged_long_text.dat"));
+    QFile::copy(FixturePath("damaged_long_text.dat"), damaged);
+    CliResult r;
+    for (int run = 0; run < 3; ++run) {
+        r = cli({QStringLiteral("copy"), damaged, out}, path(QStringLiteral("praca")));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Plik istnieje, ale nie mogę go otworzyć!")));
+        EXPECT_TRUE(r.err.contains(QStringLiteral("kopia uszkodzonego pliku: ") + path(QStringLiteral("dane/_akz_"))))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    EXPECT_EQ(QDir(path(QStringLiteral("dane"))).entryList({QStringLiteral("_akz_*damaged_long_text.dat.akz")}).size(), 1);
+    EXPECT_TRUE(QDir(path(QStringLiteral("praca"))).isEmpty());
 
     r = cli({QStringLiteral("dump"), path(QStringLiteral("brak.dat"))}, m_dir.path());
     EXPECT_EQ(r.code, 1);
