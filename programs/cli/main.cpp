@@ -6,6 +6,8 @@
 #include "datecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
+#include "printing/paymentcheck.h"
+#include "rules/inputcheck.h"
 #include "rulescommands.h"
 #include "slipcommands.h"
 #include "storagecommands.h"
@@ -47,9 +49,54 @@ const CliCommand kCommands[] = {
 
 void usage(QTextStream &err)
 {
-    err << "Użycie: welorat-cli POLECENIE [ARGUMENTY]\nPolecenia:\n";
+    err << "Użycie: welorat-cli [--yes] [--force] POLECENIE [ARGUMENTY]\nPolecenia:\n";
     for (const CliCommand &c : kCommands)
         err << "  " << c.usage << '\n';
+    err << "--yes: odpowiada „tak” na pytania (bez niego: odpowiedź bezpieczna, „nie”).\n"
+           "--force: drukuje mimo zastrzeżeń kontroli danych (bez niego: odmawia).\n";
+}
+
+// Messages go to standard error. Nobody is there to answer a question: every question gets
+// its safe answer, "no", unless the user said --yes beforehand.
+class CliMessages : public MessageSink
+{
+public:
+    explicit CliMessages(bool yes) : m_yes(yes) {}
+    MessageResult show(const MessageRequest &r) override
+    {
+        QString text = r.headline;
+        while (text.size() > 1 && QStringLiteral("!*%?").contains(text.at(0)))
+            text.remove(0, 1);
+        if (!r.detail.isEmpty())
+            text += QLatin1Char('\n') + r.detail;
+        if (r.headline.contains(QLatin1Char('?')))
+            text += m_yes ? QStringLiteral("\n(odpowiedź: tak, --yes)")
+                          : QStringLiteral("\n(odpowiedź: nie; --yes odpowiada „tak”)");
+        std::fputs(text.toUtf8().constData(), stderr);
+        std::fputc('\n', stderr);
+        return m_yes ? MessageResult::Ok : MessageResult::Cancel;
+    }
+    int pick(const PickRequest &request) override { return request.startIndex; }
+    QString input(const InputRequest &request) override { return request.defaultText; }
+
+private:
+    bool m_yes;
+};
+
+// Arguments arrive as bytes: bytes that are no UTF-8 text are refused before anything reads
+// them, with the option they belong to.
+bool argumentsAreText(int argc, char **argv, QTextStream &err)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString reason = PowodNiepoprawnegoUtf8(QByteArray(argv[i]));
+        if (reason.isEmpty())
+            continue;
+        const bool afterOption = i > 1 && qstrncmp(argv[i - 1], "--", 2) == 0;
+        err << "Argument " << (afterOption ? QString::fromLatin1(argv[i - 1]) : QString::number(i)) << ": " << reason
+            << '\n';
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,6 +114,13 @@ QString TakeOption(QStringList &args, const QString &option, const QString &defa
 bool TakeFlag(QStringList &args, const QString &flag)
 {
     return args.removeAll(flag) > 0;
+}
+
+void RefuseBadText(const QString &option, const QString &value, bool lines)
+{
+    const QString reason = PowodNiepoprawnegoTekstu(value, lines);
+    if (!reason.isEmpty())
+        throw QorError(option + QStringLiteral(": ") + reason);
 }
 
 int main(int argc, char **argv)
@@ -87,7 +141,15 @@ int main(int argc, char **argv)
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
+    if (!argumentsAreText(argc, argv, err))
+        return 1;
     QStringList args = QCoreApplication::arguments().mid(1);
+    const bool yes = TakeFlag(args, QStringLiteral("--yes"));
+    UstawPolitykeZastrzezen(TakeFlag(args, QStringLiteral("--force")) ? PolitykaZastrzezen::Przyjmuj
+                                                                        : PolitykaZastrzezen::Odmawiaj);
+    CliMessages messages(yes);
+    SetMessageSink(&messages);
+    struct Uninstall { ~Uninstall() { SetMessageSink(nullptr); } } uninstall;
     if (args.isEmpty()) {
         usage(err);
         return 2;

@@ -13,11 +13,12 @@ class TDziennikItem;
 // removed and a "|" inside one of its parts becomes a space, so the fields keep their form. Accounts are written as their
 // digits and the sort-code fields hold the sort code of the account (digits 3 to 10 of an
 // NRB). Raises "Brak numeru rachunku zleceniodawcy!" or "Brak numeru rachunku odbiorcy!"
-// for a missing account.
+// for a missing account; a record that fails the export check (exportcheck.h) raises its
+// reservations. Nothing is built for either.
 QString LiniaElixir(const TDziennikItem &record);
 
 // The VideoTel line (without the line end) with the key the user gave (only its digits
-// are used).
+// are used); checked as LiniaElixir.
 QString LiniaVideoTel(const TDziennikItem &record, const QString &klucz);
 
 // Appends the line and CR LF, in Windows-1250, to the file (created when missing). The

@@ -3,6 +3,7 @@
 #include "base/qorerror.h"
 #include "journal/journal.h"
 #include "printing/dprinter.h"
+#include "printing/paymentcheck.h"
 #include "printing/paymentorder.h"
 #include "printing/taxslips.h"
 #include "reference/banks.h"
@@ -37,6 +38,12 @@ QString PytanieONiepoprawnejKomorce(int kolumna, const QString &tekst, const QSt
 }
 
 namespace {
+
+// A row without the payer's account is a cash deposit.
+bool cashRow(const WierszHurtowy &w)
+{
+    return w.konto.trimmed().isEmpty();
+}
 
 QString bankOf(const QString &account)
 {
@@ -80,6 +87,37 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
         }
     }
 
+    // Every row is checked as its slip would be, and the reservations of the whole series
+    // are settled once, before the first slip; the slips then do not ask again.
+    Zastrzezenia reservations;
+    for (int i = 0; i < total; ++i) {
+        const WierszHurtowy &w = wiersze.at(i);
+        DanePlatnosciPodatku d;
+        d.rodzaj = rodzaj;
+        d.platnik.Nazwa = w.nazwa;
+        d.platnik.Adres = w.adres;
+        d.platnik.Kod = w.kod;
+        d.platnik.Miasto = w.miasto;
+        d.platnik.Konto = w.konto;
+        d.odbiorca.Nazwa = w.urzadNazwa;
+        d.odbiorca.Adres = w.urzadAdres;
+        d.odbiorca.Konto = KontoPodatkuNaDruk(accounts.at(i), accounts.at(i));
+        d.symbol = symbol;
+        d.okres = okres;
+        d.rodzajId = u'N';
+        d.identyfikator = w.nip;
+        d.gotowka = cashRow(w);
+        const Kwota kwota = KwotaZTekstu(w.kwota, Kwota());
+        d.kwota = kwota;
+        d.drukujKwote = kwota > Kwota();
+        for (Zastrzezenie z : SprawdzPodatek(d)) {
+            z.pole = QStringLiteral("wiersz %1 (%2), %3").arg(i + 1).arg(w.nazwa.trimmed(), z.pole);
+            reservations.append(z);
+        }
+    }
+    RozstrzygnijZastrzezenia(reservations);
+    ZastrzezeniaRozstrzygniete settled;
+
     WynikSeriiPodatkowej wynik;
     SeriaWpisowDziennika journal; // written once when the series ends
     SeriesSwitches switches;
@@ -105,7 +143,7 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
         const Kwota kwota = ZaokraglijKwote(KwotaZTekstu(w.kwota, Kwota()));
         const bool drukujKwote = kwota > Kwota();
 
-        dpCashPayment = w.konto.trimmed().isEmpty();
+        dpCashPayment = cashRow(w);
         if (i > 0 && p.szybko)
             dpKeepChoice = true;
         const bool printed = DrukujPodatek(rodzaj, platnik, odbiorca, odbiorca.Konto, symbol, okres, false,

@@ -8,6 +8,7 @@
 #include "printing/collectivelist.h"
 #include "printing/dprinter.h"
 #include "printing/memorialnotes.h"
+#include "printing/paymentcheck.h"
 #include "printing/slips.h"
 #include "printing/taxslips.h"
 #include "printing/teqr.h"
@@ -15,44 +16,77 @@
 
 namespace {
 
-void sprawdzKonto(const QString &account)
+// What each layout's boxes hold: a name or an address line, and the title. The WP slips
+// hold them in cells of 50 characters (and two lines of the title) and cut them themselves;
+// the documents drawn on a blank sheet get the order cut to what their boxes hold, as a
+// bank's transfer holds a title of four lines of 35 characters.
+struct PojemnoscPol
 {
-    SprawdzKontoDoDruku(account);
+    int nazwa = 0, adres = 0, tytul = 0;
+};
+
+PojemnoscPol pojemnosc(int rodzaj)
+{
+    switch (rodzaj) {
+    case 26: case 27: case 28: case 29:
+        return {50, 50, 100};
+    case 1: case 2: case 4: case 7: case 8: case 11: case 12: case 30: case 31: case 32:
+        return {70, 70, 140};
+    default: // the banded reports and the collective list flow their texts themselves
+        return {};
+    }
 }
 
-// The WP slips hold 50 characters of a name or an address and two lines of 50 of the title;
-// the user is told which texts the slip cuts (the order itself keeps them whole).
-void powiedzOObcietych(const ZlecenieZaplaty &z)
+// Cuts the texts of the order to the boxes of its layout and tells the user which were cut
+// (the order handed in keeps them whole).
+ZlecenieZaplaty obcietoDoPol(const ZlecenieZaplaty &z, bool tnij)
 {
+    const PojemnoscPol p = pojemnosc(z.rodzaj);
+    ZlecenieZaplaty out = z;
+    if (p.tytul == 0)
+        return out;
     QStringList cut;
-    const auto check = [&](const QString &text, int limit, const QString &field) {
-        if (text.trimmed().size() > limit)
-            cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(limit).arg(text.trimmed().size());
+    const auto fit = [&](QString &text, int limit, const QString &field) {
+        const QString t = text.trimmed();
+        if (t.size() <= limit)
+            return;
+        cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(limit).arg(t.size());
+        if (tnij)
+            text = t.left(limit);
     };
-    check(z.odbiorca.Nazwa, 50, QStringLiteral("nazwa odbiorcy"));
-    check(LiniaAdresu(z.odbiorca), 50, QStringLiteral("adres odbiorcy"));
-    check(z.platnik.Nazwa, 50, QStringLiteral("nazwa zleceniodawcy"));
-    check(LiniaAdresu(z.platnik), 50, QStringLiteral("adres zleceniodawcy"));
-    check(z.tytul, 100, QStringLiteral("tytuł"));
+    const auto party = [&](TDane &d, const QString &kto) {
+        fit(d.Nazwa, p.nazwa, QStringLiteral("nazwa ") + kto);
+        fit(d.ImieNazwisko, p.nazwa, QStringLiteral("imię i nazwisko ") + kto);
+        // The address line is street, code and town: the street gives way first.
+        const QString line = LiniaAdresu(d).trimmed();
+        if (line.size() <= p.adres)
+            return;
+        cut << QStringLiteral("- adres %1 (%2 znaków z %3)").arg(kto).arg(p.adres).arg(line.size());
+        if (!tnij)
+            return;
+        d.Kod = d.Kod.trimmed().left(10);
+        TDane bezUlicy = d;
+        bezUlicy.Adres.clear();
+        const int room = p.adres - int(LiniaAdresu(bezUlicy).size()) - 2; // ", "
+        if (room > 0) {
+            d.Adres = d.Adres.trimmed().left(room);
+        } else {
+            d.Adres.clear();
+            d.Miasto = d.Miasto.trimmed().left(qMax(0, p.adres - int(d.Kod.size()) - 1));
+        }
+    };
+    party(out.odbiorca, QStringLiteral("odbiorcy"));
+    party(out.platnik, QStringLiteral("zleceniodawcy"));
+    fit(out.tytul, p.tytul, QStringLiteral("tytuł"));
     if (!cut.isEmpty())
         Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+    return out;
 }
 
 // The WP slips hold their fields in cells of fixed length.
 bool slipWp(int rodzaj)
 {
     return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
-}
-
-// The accounts a layout prints for the bank to act on: the recipient's (1) and the payer's (2).
-int kontaNaDruku(int rodzaj)
-{
-    switch (rodzaj) {
-    case 2: case 4: return 1;
-    case 1: case 11: case 12: return 3;
-    case 0: case 22: case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
-    default: return 0;
-    }
 }
 
 // A tax payment of the journal: the slip's texts come from the record's tax block.
@@ -81,20 +115,17 @@ bool RodzajDrukowany(int rodzaj)
     }
 }
 
-bool DrukujPrzelew(const ZlecenieZaplaty &z)
+bool DrukujPrzelew(const ZlecenieZaplaty &order)
 {
     dpCheckIdle();
+    ZlecenieZaplaty z = order;
     if (RodzajDrukowany(z.rodzaj)) {
         // A slip carries what the payer hands over: never less than nothing.
         if (z.drukujKwote && z.kwota < Kwota())
             StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
                          .arg(KwotaNaKratkach(z.kwota, true)));
-        if (kontaNaDruku(z.rodzaj) & 1)
-            sprawdzKonto(z.odbiorca.Konto);
-        if (kontaNaDruku(z.rodzaj) & 2)
-            sprawdzKonto(z.platnik.Konto);
-        if (slipWp(z.rodzaj))
-            powiedzOObcietych(z);
+        RozstrzygnijZastrzezenia(SprawdzZlecenie(z));
+        z = obcietoDoPol(z, !slipWp(z.rodzaj));
     }
     switch (z.rodzaj) {
     case 1:

@@ -292,16 +292,6 @@ KontoNaDruku KontoDoDruku(const QString &account)
     return k;
 }
 
-void SprawdzKontoDoDruku(const QString &account)
-{
-    if (account.trimmed().isEmpty() || KontoDoDruku(account).dzieli)
-        return;
-    if (AskDetailed(QStringLiteral("Podany numer konta nie jest prawidłowy, nie może zostać użyty. Przerwać?"),
-                    account + QStringLiteral("\nMożesz kontynuować na własną odpowiedzialność, ale takie zlecenie "
-                                             "płatnicze i tak zostanie odrzucone.")))
-        StopWith(QStringLiteral("Przerwano."));
-}
-
 bool DrukujNaFormularzu(const ZlecenieZaplaty &z)
 {
     QString prefix;

@@ -4,6 +4,7 @@
 #include "base/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
+#include "printing/paymentcheck.h"
 #include "printing/paymentorder.h"
 #include "printing/printoptions.h"
 #include "printing/slipcells.h"
@@ -75,6 +76,22 @@ bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, cons
     if (drukujKwote && kwota < Kwota())
         StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
                      .arg(KwotaNaKratkach(kwota, true)));
+    // What the slip would carry is checked before its texts are cut to the cells.
+    DanePlatnosciPodatku d;
+    d.rodzaj = rodzaj;
+    d.platnik = platnik;
+    d.odbiorca = odbiorca;
+    d.odbiorca.Konto = KontoPodatkuNaDruk(konto, odbiorca.Konto);
+    d.symbol = symbolFormularza;
+    d.okres = okres;
+    d.zobowiazanie = zobowiazanie;
+    d.rodzajId = rodzajIdentyfikatora;
+    d.identyfikator = identyfikator;
+    d.gotowka = dpCashPayment;
+    d.drukujKwote = drukujKwote;
+    d.kwota = kwota;
+    RozstrzygnijZastrzezenia(SprawdzPodatek(d));
+
     PlatnoscPodatku p;
     p.rodzaj = rodzaj;
     p.platnik = platnik;
@@ -91,9 +108,6 @@ bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, cons
     p.data = data;
     p.kwota = kwota;
 
-    SprawdzKontoDoDruku(p.odbiorca.Konto);
-    if (!dpCashPayment)
-        SprawdzKontoDoDruku(p.platnik.Konto);
     if (!cut.isEmpty())
         Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
 

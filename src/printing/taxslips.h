@@ -16,8 +16,9 @@
 // bare suffix is appended to the recipient's base account); `dpCashPayment` tells a cash
 // payment from a transfer and is set by the caller. Returns true only when the slip really
 // went to the printer (false after a preview, with dpPrinted clear). A cancelled printer
-// dialog raises "Przerwano drukowanie.", a negative amount and an account the user does not
-// want to print raise their messages before anything is printed. Afterwards the payment's
+// dialog raises "Przerwano drukowanie.", a negative amount raises its message before anything
+// is printed, and the payment is checked (SprawdzPodatek of paymentcheck.h) with its
+// reservations settled by the run's policy. Afterwards the payment's
 // tax block is remembered as the last tax payment (OstatniPodatek), for the journal record.
 bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca,
                    const QString &konto, const QString &symbolFormularza,
