@@ -7,6 +7,8 @@
 #include "rules/identifiers.h"
 #include "rules/inputcheck.h"
 
+#include <algorithm>
+
 namespace {
 
 bool podatkowy(int rodzaj)

@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 PolitykaZastrzezen g_polityka = PolitykaZastrzezen::Pytaj;
