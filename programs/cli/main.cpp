@@ -69,7 +69,7 @@ public:
             text.remove(0, 1);
         if (!r.detail.isEmpty())
             text += QLatin1Char('\n') + r.detail;
-        if (r.headline.contains(QLatin1Char('?')))
+        if (r.question)
             text += m_yes ? QStringLiteral("\n(odpowiedź: tak, --yes)")
                           : QStringLiteral("\n(odpowiedź: nie; --yes odpowiada „tak”)");
         std::fputs(text.toUtf8().constData(), stderr);
@@ -127,7 +127,11 @@ int main(int argc, char **argv)
 {
     // Commands that print need fonts and painting; on a machine without a display they draw
     // off screen.
-    const bool prints = argc > 1 && qstrcmp(argv[1], "print-slip") == 0;
+    // The command is the first argument after the switches of the whole run.
+    int command = 1;
+    while (command < argc && (qstrcmp(argv[command], "--yes") == 0 || qstrcmp(argv[command], "--force") == 0))
+        ++command;
+    const bool prints = command < argc && qstrcmp(argv[command], "print-slip") == 0;
     if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application;
@@ -143,10 +147,11 @@ int main(int argc, char **argv)
 
     if (!argumentsAreText(argc, argv, err))
         return 1;
-    QStringList args = QCoreApplication::arguments().mid(1);
-    const bool yes = TakeFlag(args, QStringLiteral("--yes"));
-    UstawPolitykeZastrzezen(TakeFlag(args, QStringLiteral("--force")) ? PolitykaZastrzezen::Przyjmuj
-                                                                        : PolitykaZastrzezen::Odmawiaj);
+    const QStringList switches = QCoreApplication::arguments().mid(1, command - 1);
+    QStringList args = QCoreApplication::arguments().mid(command);
+    const bool yes = switches.contains(QStringLiteral("--yes"));
+    UstawPolitykeZastrzezen(switches.contains(QStringLiteral("--force")) ? PolitykaZastrzezen::Przyjmuj
+                                                                          : PolitykaZastrzezen::Odmawiaj);
     CliMessages messages(yes);
     SetMessageSink(&messages);
     struct Uninstall { ~Uninstall() { SetMessageSink(nullptr); } } uninstall;

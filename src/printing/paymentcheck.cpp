@@ -96,7 +96,7 @@ bool KontoPoprawneDoDruku(const QString &konto)
     const bool iban = t.size() >= 2 && t.at(0).isLetter() && t.at(1).isLetter();
     if (digits.size() == 26 || iban)
         return SprawdzIban(t);
-    return KontoDoDruku(t).dzieli;
+    return KontoDzieliSie(t);
 }
 
 int KontaNaDruku(int rodzaj)

@@ -16,41 +16,47 @@
 
 namespace {
 
-// What each layout's boxes hold: a name or an address line, and the title. The WP slips
-// hold them in cells of 50 characters (and two lines of the title) and cut them themselves;
-// the documents drawn on a blank sheet get the order cut to what their boxes hold, as a
-// bank's transfer holds a title of four lines of 35 characters.
+// What each layout's fields hold, in characters: a name or an address line, the title and
+// the recipient's bank (0: the layout does not print it). The WP slips hold them in cells of
+// 50 characters (and two lines of the title) and cut them themselves. The bank orders are
+// flowed mark-up with a page (half a page) per copy: these counts keep each copy in its part
+// of the sheet even in the widest letters. The documents drawn in the quarters or strips of a
+// sheet and the cash slips cut their texts to their places while they draw (blanksheet.h);
+// the banded reports and the collective list flow their texts themselves.
 struct PojemnoscPol
 {
-    int nazwa = 0, adres = 0, tytul = 0;
+    int nazwa = 0, adres = 0, tytul = 0, bank = 0;
+    bool odbiorca = true; // the recipient's name and address are printed
 };
 
 PojemnoscPol pojemnosc(int rodzaj)
 {
     switch (rodzaj) {
     case 26: case 27: case 28: case 29:
-        return {50, 50, 100};
-    case 1: case 2: case 4: case 7: case 8: case 11: case 12: case 30: case 31: case 32:
-        return {70, 70, 140};
-    default: // the banded reports and the collective list flow their texts themselves
+        return {50, 50, 100, 0, true};
+    case 30: case 31:
+        return {70, 70, 140, 70, true};
+    case 32: // the withdrawal names the account holder and the bank only
+        return {70, 70, 0, 70, false};
+    default:
         return {};
     }
 }
 
-// Cuts the texts of the order to the boxes of its layout and tells the user which were cut
-// (the order handed in keeps them whole).
+// Cuts the texts of the order to the fields of its layout and tells the user which were cut
+// (the order handed in keeps them whole). Without `tnij` it only tells.
 ZlecenieZaplaty obcietoDoPol(const ZlecenieZaplaty &z, bool tnij)
 {
     const PojemnoscPol p = pojemnosc(z.rodzaj);
     ZlecenieZaplaty out = z;
-    if (p.tytul == 0)
+    if (p.nazwa == 0)
         return out;
     QStringList cut;
     const auto fit = [&](QString &text, int limit, const QString &field) {
         const QString t = text.trimmed();
-        if (t.size() <= limit)
+        if (limit == 0 || t.size() <= limit)
             return;
-        cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(limit).arg(t.size());
+        cut << OpisObcietegoPola(field, limit, t.size());
         if (tnij)
             text = t.left(limit);
     };
@@ -61,7 +67,7 @@ ZlecenieZaplaty obcietoDoPol(const ZlecenieZaplaty &z, bool tnij)
         const QString line = LiniaAdresu(d).trimmed();
         if (line.size() <= p.adres)
             return;
-        cut << QStringLiteral("- adres %1 (%2 znaków z %3)").arg(kto).arg(p.adres).arg(line.size());
+        cut << OpisObcietegoPola(QStringLiteral("adres ") + kto, p.adres, line.size());
         if (!tnij)
             return;
         d.Kod = d.Kod.trimmed().left(10);
@@ -75,11 +81,12 @@ ZlecenieZaplaty obcietoDoPol(const ZlecenieZaplaty &z, bool tnij)
             d.Miasto = d.Miasto.trimmed().left(qMax(0, p.adres - int(d.Kod.size()) - 1));
         }
     };
-    party(out.odbiorca, QStringLiteral("odbiorcy"));
+    if (p.odbiorca)
+        party(out.odbiorca, QStringLiteral("odbiorcy"));
     party(out.platnik, QStringLiteral("zleceniodawcy"));
+    fit(out.odbiorca.Bank, p.bank, QStringLiteral("bank odbiorcy"));
     fit(out.tytul, p.tytul, QStringLiteral("tytuł"));
-    if (!cut.isEmpty())
-        Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+    PowiedzOObcietychPolach(cut);
     return out;
 }
 

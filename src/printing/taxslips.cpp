@@ -30,7 +30,7 @@ QString wPolach(const QString &text, int cells, const QString &field, QStringLis
 {
     const QString t = text.trimmed();
     if (t.size() > cells)
-        cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(cells).arg(t.size());
+        cut << OpisObcietegoPola(field, cells, t.size());
     return t.left(cells);
 }
 
@@ -108,8 +108,7 @@ bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, cons
     p.data = data;
     p.kwota = kwota;
 
-    if (!cut.isEmpty())
-        Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+    PowiedzOObcietychPolach(cut);
 
     // The journal record is built from what the slip carries.
     OstatniaPlatnoscPodatkowa &last = ostatni();

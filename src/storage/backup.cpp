@@ -152,7 +152,7 @@ QString DamagedCopyName(const QString &dataFile, const QDateTime &now, int rando
 bool MakeSmallBackup(const QString &dataFile, bool cleanUp, QString *reason)
 {
     const BackupOptions &o = CurrentBackupOptions();
-    if (!QFileInfo::exists(dataFile) || !o.smallBackups)
+    if (!QFileInfo(dataFile).isFile() || !o.smallBackups)
         return false;
     const QDate today = QDate::currentDate();
     const QString copy = SmallBackupName(dataFile, today);

@@ -428,6 +428,9 @@ bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
             else
                 throw QorError(QStringLiteral("Katalog nie istnieje: ") + QFileInfo(path).absolutePath());
         }
+        // A folder where the file belongs is said before anything is asked about it.
+        if (QFileInfo(path).isDir())
+            throw QorError(WriteFailureReason(path, 0) + QStringLiteral("\r\n") + path);
 
         // One writer at a time: a second program saving the same file waits a moment, then
         // is told who holds it. The check of the baseline below and the write are one step.

@@ -21,18 +21,17 @@ TEST_F(JournalTest, CliListsRecordsAndPrintsExportLines)
     EXPECT_EQ(run.out, QStringLiteral("1\tpodatki\tUrząd Skarbowy Łódź-Bałuty\t\t30-10-2002\t1\u00a0234,56 zł\t"
                                       "Jan Kowalski\tPIT-4 za październik\n"));
 
-    // The golden record's accounts have wrong check digits: no line is made of it.
-    for (const QStringList &format : {QStringList{QStringLiteral("--elixir"), QStringLiteral("1")},
-                                      QStringList{QStringLiteral("--videotel"), QStringLiteral("1"),
-                                                  QStringLiteral("--key"), QStringLiteral("k9")}}) {
-        run = cli(QStringList{QStringLiteral("journal"), file} + format, profile.root());
-        EXPECT_EQ(run.code, 1) << run.out.toStdString();
-        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8("Nie eksportuję: zapis nie przeszedł kontroli.\n"
-                                                       "- rachunek zleceniodawcy: niepoprawny numer rachunku "
-                                                       "(12 1020 1026 0000 0002 0000 1234)")))
-            << run.err.toStdString();
-    }
+    run = cli({QStringLiteral("journal"), file, QStringLiteral("--elixir"), QStringLiteral("1")}, profile.root());
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("110,20021030,123456,10201026,0,\"05102010260000000200001234\","
+                                      "\"31101013710055992221000000\",\"Jan_Kowalski||ul._Dluga_5|00-950_Lodz\","
+                                      "\"|Urzad_Skarbowy_Lodz-Baluty|ul._Wroblewskiego_1/9|93-578_Lodz\",0,10101371,"
+                                      "\"PIT-4_za_pazdziernik|||\",\"\",\"\",\"51\"\n"));
+
+    run = cli({QStringLiteral("journal"), file, QStringLiteral("--videotel"), QStringLiteral("1"), QStringLiteral("--key"),
+               QStringLiteral("k9")}, profile.root());
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral(" 9 1234.56 "))) << run.out.toStdString();
 
     struct Bad
     {
@@ -43,12 +42,22 @@ TEST_F(JournalTest, CliListsRecordsAndPrintsExportLines)
     // A journal file cut off inside its record.
     const QByteArray whole = ReadBytes(file);
     const QString damaged = profile.writeFile(QStringLiteral("uszkodzony.dat"), whole.left(whole.size() - 100));
+    // The same record with a digit of the payer's account gone: 25 digits make no line.
+    const QString badAccount = profile.writeFile(
+        QStringLiteral("zle-konto.dat"),
+        QByteArray(whole).replace("05 1020 1026 0000 0002 0000 1234", "05 1020 1026 0000 0002 0000 12 4"));
     const Bad bad[] = {
         {{QStringLiteral("journal"), damaged}, 1, "Nie mogę odczytać pliku."},
         {{QStringLiteral("journal"), file, QStringLiteral("--elixir"), QStringLiteral("2")}, 1,
          "Nie ma wpisu numer 2 (liczba wpisów w dzienniku: 1)."},
         {{QStringLiteral("journal"), file, QStringLiteral("--videotel"), QStringLiteral("1")}, 2, "Użycie:"},
         {{QStringLiteral("journal"), profile.root() + QStringLiteral("brak.dat")}, 1, "plik nie istnieje"},
+        {{QStringLiteral("journal"), badAccount, QStringLiteral("--elixir"), QStringLiteral("1")}, 1,
+         "Nie eksportuję: zapis nie przeszedł kontroli.\n- rachunek zleceniodawcy: niepoprawny numer rachunku "
+         "(05 1020 1026 0000 0002 0000 12 4)"},
+        {{QStringLiteral("journal"), badAccount, QStringLiteral("--videotel"), QStringLiteral("1"), QStringLiteral("--key"),
+          QStringLiteral("k9")},
+         1, "- rachunek zleceniodawcy: niepoprawny numer rachunku"},
     };
     for (const Bad &b : bad) {
         run = cli(b.args, profile.root());

@@ -11,6 +11,8 @@
 #include "support/scriptedmessages.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,40 +102,90 @@ TEST(PaymentCheck, CommandLinePoliciesRefuseOrTell)
     UstawPolitykeZastrzezen(PolitykaZastrzezen::Pytaj);
 }
 
+namespace {
+
+// The order of a drawn kind with the block its layout needs.
+ZlecenieZaplaty orderOfKind(int kind)
+{
+    ZlecenieZaplaty z = drawnOrder(kind);
+    if (kind == 7 || kind == 8)
+        z.zalacznik = BlokKasowy(DaneKasowe{0, 5, 17, QString(), QString()});
+    if (kind == 30 || kind == 31) {
+        DaneZleceniaBankowego bank;
+        bank.waluta = QStringLiteral("EUR");
+        bank.kwotaWWalucie = Kwota::fromZlote(300);
+        z.zalacznik = BlokZleceniaBankowego(bank);
+    }
+    return z;
+}
+
+// Two words drawn over each other: their boxes share more than a sliver both ways.
+bool overlap(const PdfWord &a, const PdfWord &b)
+{
+    const double x = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const double y = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return x > 0.5 && y > 0.5 * std::min(a.bottom - a.top, b.bottom - b.top);
+}
+
+} // namespace
+
 TEST(PaymentCheck, DrawnDocumentsCutLongTextsToTheirBoxes)
 {
-    // 800 characters of a title and names, 10,000 of a title: each drawn document stays on
-    // its one page, says which texts it cut, and prints the start of the title.
-    const QString word = QStringLiteral("Czynsz ");
-    for (const int kind : {1, 2, 4, 7, 11, 32}) {
-        for (const int length : {800, 10000}) {
-            PdfJobs jobs;
-            ZlecenieZaplaty z = drawnOrder(kind);
-            z.tytul = word.repeated(length / word.size() + 1).left(length);
-            z.odbiorca.Nazwa = QStringLiteral("Urząd ").repeated(140);
-            if (kind == 7)
-                z.zalacznik = BlokKasowy(DaneKasowe{0, 5, 17, QString(), QString()});
-            ScriptedMessages script;
-            script.expect("Nie wszystko mieści się na druku - te pola zostaną obcięte:");
-            ASSERT_TRUE(DrukujPrzelew(z)) << kind;
-            const QString detail = script.shown().at(0).detail;
-            EXPECT_TRUE(detail.contains(QStringLiteral("- tytuł (140 znaków z %1)").arg(length))) << kind << ' '
-                                                                                                 << detail.toStdString();
-            EXPECT_TRUE(detail.contains(QStringLiteral("- nazwa odbiorcy (70 znaków z"))) << detail.toStdString();
-            const PdfText pdf = jobs.text();
-            const int pages = int(pdf.pages.size());
-            // The same document with short texts has as many pages.
-            PdfJobs shortJobs;
-            ZlecenieZaplaty plain = drawnOrder(kind);
-            plain.zalacznik = z.zalacznik;
-            ASSERT_TRUE(DrukujPrzelew(plain));
-            EXPECT_EQ(pages, int(shortJobs.text().pages.size())) << kind << " with " << length;
-            // No more of the title reaches the paper than its box holds.
-            int titleWords = 0;
-            for (const PdfWord &w : pdf.words)
-                titleWords += w.text == QStringLiteral("Czynsz") ? 1 : 0;
-            const int copies = std::max(1, countIn(shortJobs.text(), 1, QRectF(0, 0, 1000, 1000), "listopad"));
-            EXPECT_LE(titleWords, copies * 20) << kind << " with " << length;
+    // Names, addresses, banks and the title far longer than any box, in words and in one
+    // word of the widest letter. Each document keeps its pages, says which texts it cut,
+    // and no word leaves the page or its quarter of the sheet or lands on another word.
+    struct Text { const char *what; QString unit; };
+    const Text texts[] = {{"words", QStringLiteral("Czynsz ")}, {"one wide word", QStringLiteral("W")}};
+    for (const int kind : {1, 2, 4, 7, 8, 11, 12, 30, 31, 32}) {
+        PdfJobs shortJobs;
+        ASSERT_TRUE(DrukujPrzelew(orderOfKind(kind)));
+        const qsizetype pages = shortJobs.text().pages.size();
+        for (const Text &t : texts) {
+            for (const int length : {800, 10000}) {
+                SCOPED_TRACE(QStringLiteral("kind %1, %2 characters of %3").arg(kind).arg(length).arg(t.what).toStdString());
+                const QString text = t.unit.repeated(length / t.unit.size() + 1).left(length);
+                ZlecenieZaplaty z = orderOfKind(kind);
+                z.tytul = text;
+                for (TDane *d : {&z.platnik, &z.odbiorca}) {
+                    d->Nazwa = d->Adres = d->Miasto = d->Bank = d->ImieNazwisko = text;
+                }
+                PdfJobs jobs;
+                ScriptedMessages script;
+                script.expect("Nie wszystko mieści się na druku - te pola zostaną obcięte:");
+                ASSERT_TRUE(DrukujPrzelew(z));
+                const QString detail = script.shown().at(0).detail;
+                // The withdrawal order has neither a title nor the recipient's name.
+                const QStringList fields = kind == 32 ? QStringList{"- nazwa zleceniodawcy (", "- bank odbiorcy ("}
+                                                      : QStringList{"- tytuł (", "- nazwa odbiorcy (", "- nazwa zleceniodawcy ("};
+                for (const QString &field : fields)
+                    EXPECT_TRUE(detail.contains(field)) << field.toStdString() << '\n' << detail.toStdString();
+
+                const PdfText pdf = jobs.text();
+                ASSERT_EQ(pdf.pages.size(), pages);
+                const bool quarters = kind == 1 || kind == 2 || kind == 11 || kind == 12;
+                for (int page = 1; page <= pdf.pages.size(); ++page) {
+                    const QSizeF size = pdf.pages.at(page - 1);
+                    const QList<PdfWord> words = pdf.onPage(page);
+                    for (qsizetype i = 0; i < words.size(); ++i) {
+                        const PdfWord &w = words.at(i);
+                        const double e = 0.1; // rounding of the read-back positions
+                        ASSERT_TRUE(w.left >= -e && w.top >= -e && w.right <= size.width() + e && w.bottom <= size.height() + e)
+                            << "off the page: " << w.text.toStdString() << ' ' << w.left << ' ' << w.top << ' ' << w.right
+                            << ' ' << w.bottom;
+                        if (quarters) {
+                            const double midX = size.width() / 2, midY = size.height() / 2;
+                            ASSERT_FALSE(w.left < midX - 0.5 && w.right > midX + 0.5) << "across the quarters: " << w.text.toStdString();
+                            ASSERT_FALSE(w.top < midY - 0.5 && w.bottom > midY + 0.5) << "across the quarters: " << w.text.toStdString();
+                        }
+                        for (qsizetype j = i + 1; j < words.size(); ++j)
+                            ASSERT_FALSE(overlap(w, words.at(j)))
+                                << "drawn over each other: " << w.text.toStdString() << " / " << words.at(j).text.toStdString();
+                    }
+                }
+                // What was kept is the beginning of the texts.
+                EXPECT_TRUE(std::any_of(pdf.words.begin(), pdf.words.end(),
+                                        [&](const PdfWord &w) { return w.text.startsWith(t.unit.trimmed()); }));
+            }
         }
     }
 }

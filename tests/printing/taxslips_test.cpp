@@ -137,8 +137,9 @@ TEST(TaxSlip, LongTextsAndIdentityCardNumbers)
     w.rodzajId = u'1';
     w.id = QStringLiteral("abc 123456");
     w.symbol = QStringLiteral("PIT36LS");
+    // A symbol longer than its cells is no symbol of a form: asked about first, then cut.
     ScriptedMessages messages;
-    messages.expect("symbol formularza (6 znaków z 7)");
+    messages.expect("symbol formularza: niepoprawny symbol „PIT36LS”").expect("symbol formularza (6 znaków z 7)");
     ASSERT_TRUE(drukuj(w));
     const PdfText pdf = jobs.text();
     ZnakiWKomorkach(pdf, 1, pole(10, 30, 45.2, 71.7, 105.0), 21, "TW 12345/2026/ABCDEFG", "obligation");

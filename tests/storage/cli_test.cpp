@@ -78,3 +78,38 @@ TEST_F(StorageTest, CliFailsOnFilesThatCannotBeRead)
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nieznany rodzaj listy")));
 }
+
+TEST_F(StorageTest, CliAnswersQuestionsSafelyUnlessToldYes)
+{
+    // Nobody is there to answer: a question the save asks gets "no", and the file stays as it
+    // was; --yes says "yes" to it.
+    const QString big = FixturePath("text_30001.dat");
+    const QString small = FixturePath("one_empty_generic.dat");
+    struct Case { const char *what; QString source; bool readOnly; const char *question; };
+    const Case cases[] = {
+        {"a read-only file", big, true, "Atrybuty pliku uniemożliwiają zapis"},
+        {"a large file replaced by a much smaller one", small, false, "zawiera dużo mniej danych"},
+    };
+    for (const Case &c : cases) {
+        const QString out = path(QStringLiteral("cel.dat"));
+        QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(out);
+        ASSERT_TRUE(QFile::copy(big, out));
+        if (c.readOnly)
+            QFile::setPermissions(out, QFile::ReadOwner);
+        else
+            QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = ReadAll(out);
+        const QStringList args = {QStringLiteral("copy"), c.source, out};
+
+        CliResult r = cli(args, m_dir.path());
+        EXPECT_EQ(r.code, 1) << c.what;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.question))) << c.what << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8("(odpowiedź: nie; --yes odpowiada „tak”)"))) << r.err.toStdString();
+        EXPECT_EQ(ReadAll(out), before) << c.what;
+
+        r = cli(QStringList{QStringLiteral("--yes")} + args, m_dir.path());
+        EXPECT_EQ(r.code, 0) << c.what << r.err.toStdString();
+        EXPECT_EQ(ReadAll(out), ReadAll(c.readOnly ? big : small)) << c.what;
+    }
+}

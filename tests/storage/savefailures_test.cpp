@@ -43,7 +43,7 @@ TEST_F(StorageTest, WriteFailuresNameTheirCauseInPolish)
             WriteFileAtomically(c.target, "dane");
             ADD_FAILURE() << "written: " << c.target.toStdString();
         } catch (const QorError &e) {
-            const QString expected = QString::fromUtf8(c.reason).arg(m_dir.path());
+            const QString expected = QString::fromUtf8(c.reason).replace(QStringLiteral("%1"), m_dir.path());
             EXPECT_TRUE(e.text().contains(expected)) << e.text().toStdString();
             EXPECT_TRUE(e.text().contains(c.target)) << e.text().toStdString();
         }
