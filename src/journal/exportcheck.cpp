@@ -4,6 +4,7 @@
 #include "journal/journal.h"
 #include "journal/journalreprint.h"
 #include "printing/slipblock.h"
+#include "printing/taxslips.h"
 #include "rules/identifiers.h"
 #include "rules/inputcheck.h"
 
@@ -35,15 +36,7 @@ Zastrzezenia SprawdzRekordDoEksportu(const TDziennikItem &record, bool kwotaZeZn
 
     if (podatkowy(z.rodzaj) && !record.Blok225.isEmpty()) {
         const DanePodatkowe d = OdczytajBlokPodatkowy(record.Blok225);
-        DanePlatnosciPodatku p;
-        p.rodzaj = z.rodzaj;
-        p.platnik = z.platnik;
-        p.odbiorca = z.odbiorca;
-        p.symbol = d.Symbol;
-        p.okres = d.Okres;
-        p.zobowiazanie = d.Zobowiazanie;
-        p.rodzajId = d.RodzajIdentyfikatora;
-        p.identyfikator = d.Identyfikator;
+        PlatnoscPodatku p = PlatnoscPodatkuZeZlecenia(z, d);
         p.drukujKwote = false;
         out += SprawdzPodatek(p);
     } else {

@@ -8,6 +8,8 @@
 #include "printing/taxslips.h"
 #include "reference/banks.h"
 #include "rules/amounts.h"
+#include "rules/periods.h"
+#include "rules/taxforms.h"
 #include "rules/textutil.h"
 #include "storage/tdane.h"
 
@@ -17,6 +19,8 @@ void SprawdzParametrySerii(const ParametrySeriiPodatkowej &p)
         throw QorError(QStringLiteral("Wybierz rodzaj formularza!"));
     if (p.okres.trimmed().isEmpty())
         throw QorError(QStringLiteral("Wybierz okres, za który ma być dokonana wpłata!"));
+    SprawdzSymbol(p.formularz, (p.data.isNull() ? QorDateTime::today() : p.data).date(), true);
+    SprawdzOkres(p.okres.trimmed().toUpper());
 }
 
 QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze)
@@ -39,15 +43,42 @@ QString PytanieONiepoprawnejKomorce(int kolumna, const QString &tekst, const QSt
 
 namespace {
 
-// A row without the payer's account is a cash deposit.
-bool cashRow(const WierszHurtowy &w)
-{
-    return w.konto.trimmed().isEmpty();
-}
-
 QString bankOf(const QString &account)
 {
     return account.trimmed().isEmpty() ? QString() : NazwaBanku(account);
+}
+
+// The tax payment of a row, its amount as typed (not rounded yet). A row without the
+// payer's account is a cash deposit.
+PlatnoscPodatku platnoscWiersza(const WierszHurtowy &w, int rodzaj, const QString &konto, const QString &symbol,
+                                const QString &okres, QorDateTime data)
+{
+    PlatnoscPodatku slip;
+    slip.rodzaj = rodzaj;
+    TDane &platnik = slip.platnik;
+    platnik.Nazwa = w.nazwa;
+    platnik.Adres = w.adres;
+    platnik.Kod = w.kod;
+    platnik.Miasto = w.miasto;
+    platnik.Konto = w.konto;
+    platnik.NIP = w.nip;
+    platnik.Bank = bankOf(w.konto);
+    TDane &odbiorca = slip.odbiorca;
+    odbiorca.Nazwa = w.urzadNazwa;
+    odbiorca.Adres = w.urzadAdres;
+    odbiorca.Konto = konto;
+    odbiorca.Bank = bankOf(konto);
+    slip.konto = konto;
+    slip.symbol = symbol;
+    slip.okres = okres;
+    slip.rodzajId = u'N';
+    slip.identyfikator = w.nip;
+    slip.kwota = KwotaZTekstu(w.kwota, Kwota());
+    slip.drukujKwote = slip.kwota > Kwota();
+    slip.drukujDate = false;
+    slip.data = data;
+    slip.gotowka = w.konto.trimmed().isEmpty();
+    return slip;
 }
 
 // Restores the printer's switches when the series ends, whatever ends it.
@@ -92,24 +123,7 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
     Zastrzezenia reservations;
     for (int i = 0; i < total; ++i) {
         const WierszHurtowy &w = wiersze.at(i);
-        DanePlatnosciPodatku d;
-        d.rodzaj = rodzaj;
-        d.platnik.Nazwa = w.nazwa;
-        d.platnik.Adres = w.adres;
-        d.platnik.Kod = w.kod;
-        d.platnik.Miasto = w.miasto;
-        d.platnik.Konto = w.konto;
-        d.odbiorca.Nazwa = w.urzadNazwa;
-        d.odbiorca.Adres = w.urzadAdres;
-        d.odbiorca.Konto = KontoPodatkuNaDruk(accounts.at(i), accounts.at(i));
-        d.symbol = symbol;
-        d.okres = okres;
-        d.rodzajId = u'N';
-        d.identyfikator = w.nip;
-        d.gotowka = cashRow(w);
-        const Kwota kwota = KwotaZTekstu(w.kwota, Kwota());
-        d.kwota = kwota;
-        d.drukujKwote = kwota > Kwota();
+        const PlatnoscPodatku d = platnoscWiersza(w, rodzaj, accounts.at(i), symbol, okres, data);
         for (Zastrzezenie z : SprawdzPodatek(d)) {
             z.pole = QStringLiteral("wiersz %1 (%2), %3").arg(i + 1).arg(w.nazwa.trimmed(), z.pole);
             reservations.append(z);
@@ -127,43 +141,27 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
             break;
         }
         const WierszHurtowy &w = wiersze.at(i);
-        TDane platnik;
-        platnik.Nazwa = w.nazwa;
-        platnik.Adres = w.adres;
-        platnik.Kod = w.kod;
-        platnik.Miasto = w.miasto;
-        platnik.Konto = w.konto;
-        platnik.NIP = w.nip;
-        platnik.Bank = bankOf(w.konto);
-        TDane odbiorca;
-        odbiorca.Nazwa = w.urzadNazwa;
-        odbiorca.Adres = w.urzadAdres;
-        odbiorca.Konto = accounts.at(i);
-        odbiorca.Bank = bankOf(odbiorca.Konto);
-        const Kwota kwota = ZaokraglijKwote(KwotaZTekstu(w.kwota, Kwota()));
-        const bool drukujKwote = kwota > Kwota();
-
-        dpCashPayment = cashRow(w);
+        PlatnoscPodatku slip = platnoscWiersza(w, rodzaj, accounts.at(i), symbol, okres, data);
+        slip.kwota = ZaokraglijKwote(slip.kwota);
         if (i > 0 && p.szybko)
             dpKeepChoice = true;
-        const bool printed = DrukujPodatek(rodzaj, platnik, odbiorca, odbiorca.Konto, symbol, okres, false,
-                                           drukujKwote, data, kwota, QString(), u'N', w.nip);
+        const bool printed = DrukujPodatek(slip);
         if (!printed || dpPreview || !dpPrinted) {
             wynik.nieudana = true;
             break;
         }
         const OstatniaPlatnoscPodatkowa &last = OstatniPodatek();
-        TDane filedRecipient = last.jest ? last.odbiorca : odbiorca;
+        TDane filedRecipient = last.jest ? last.odbiorca : slip.odbiorca;
         filedRecipient.Bank = bankOf(filedRecipient.Konto);
         NowyWpis wpis;
         wpis.rodzaj = rodzaj;
-        wpis.wystawca = &platnik;
+        wpis.wystawca = &slip.platnik;
         wpis.odbiorca = &filedRecipient;
         wpis.drukujDate = false;
-        wpis.drukujKwote = drukujKwote;
-        wpis.gotowka = dpCashPayment;
+        wpis.drukujKwote = slip.drukujKwote;
+        wpis.gotowka = slip.gotowka;
         wpis.data = data;
-        wpis.kwota = kwota;
+        wpis.kwota = slip.kwota;
         wpis.tytul = tytul;
         wpis.blok225 = last.jest ? &last.blok : nullptr;
         DodajDoDziennika(wpis);

@@ -5,16 +5,16 @@
 #include "printing/dprinter.h"
 #include "printing/printoptions.h"
 #include "printing/slips.h"
+#include "printing/taxslips.h"
 #include "rules/identifiers.h"
 #include "rules/inputcheck.h"
+#include "rules/periods.h"
 #include "rules/taxforms.h"
 #include "rules/textutil.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
-#include <algorithm>
 
 namespace {
 
@@ -139,47 +139,39 @@ Zastrzezenia SprawdzZlecenie(const ZlecenieZaplaty &z)
     return s.out;
 }
 
-bool OkresPoprawny(const QString &okres)
-{
-    static const QRegularExpression re(
-        QStringLiteral("^\\d\\d(R|K0[1-4]|M(0[1-9]|1[0-2])|D0[1-3](0[1-9]|1[0-2]))$"));
-    return re.match(okres.trimmed().toUpper()).hasMatch();
-}
-
-bool SymbolPoprawny(const QString &symbol)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Z]{2}[A-Z0-9]{0,4}$"));
-    return re.match(symbol.trimmed().toUpper()).hasMatch();
-}
-
-Zastrzezenia SprawdzPodatek(const DanePlatnosciPodatku &p)
+Zastrzezenia SprawdzPodatek(const PlatnoscPodatku &p)
 {
     Sprawdzanie s;
     s.czcionka = czcionkaDoSprawdzenia(p.rodzaj);
-    const QChar litera = p.rodzajId.toUpper();
-    const QList<RodzajIdentyfikatora> rodzaje = RodzajeIdentyfikatorow();
-    const auto rodzaj = std::find_if(rodzaje.begin(), rodzaje.end(),
-                                     [&](const RodzajIdentyfikatora &r) { return r.litera == litera; });
-    if (rodzaj == rodzaje.end())
-        s.out.append({QStringLiteral("rodzaj identyfikatora"), QStringLiteral("nieznany rodzaj „%1”").arg(litera)});
+    const RodzajIdentyfikatora *rodzaj = RodzajIdentyfikatoraDlaLitery(p.rodzajId);
+    const bool cyfry = rodzaj
+                       && (rodzaj->sprawdzenie == SprawdzenieIdentyfikatora::Nip
+                           || rodzaj->sprawdzenie == SprawdzenieIdentyfikatora::Regon
+                           || rodzaj->sprawdzenie == SprawdzenieIdentyfikatora::Pesel);
+    if (!rodzaj)
+        s.out.append({QStringLiteral("rodzaj identyfikatora"), QStringLiteral("nieznany rodzaj „%1”").arg(p.rodzajId)});
     else if (!IdentyfikatorPrzyjety(*rodzaj, p.identyfikator)
              // A NIP, REGON or PESEL prints its digits only: letters among them are a mistake.
-             || (rodzaj->sprawdzenie != SprawdzenieIdentyfikatora::DluzszyNiz8Znakow
-                 && !TylkoLitery(p.identyfikator).isEmpty()))
+             || (cyfry && !TylkoLitery(p.identyfikator).isEmpty()))
         s.out.append({QStringLiteral("identyfikator płatnika (%1)").arg(rodzaj->wpis.section(QLatin1Char(':'), 1).trimmed()),
                       QStringLiteral("niepoprawny numer „%1”").arg(p.identyfikator.trimmed())});
     else
         s.tekst(p.identyfikator, QStringLiteral("identyfikator płatnika"));
 
-    if (!SymbolPoprawny(p.symbol))
+    // A symbol outside the table of forms may be one the table does not know yet: asked
+    // about, never taken unseen.
+    if (p.symbol.trimmed().isEmpty())
+        s.out.append({QStringLiteral("symbol formularza"), QStringLiteral("brak symbolu")});
+    else if (!ZnajdzSymbol(p.symbol))
         s.out.append({QStringLiteral("symbol formularza"),
-                      QStringLiteral("niepoprawny symbol „%1”").arg(p.symbol.trimmed())});
+                      QStringLiteral("nieznany symbol „%1”").arg(p.symbol.trimmed())});
     if (!OkresPoprawny(p.okres))
         s.out.append({QStringLiteral("okres"), QStringLiteral("niepoprawny okres „%1”").arg(p.okres.trimmed())});
     s.tekst(p.zobowiazanie, QStringLiteral("identyfikacja zobowiązania"));
 
-    s.konto(p.odbiorca.Konto, QStringLiteral("rachunek odbiorcy"));
-    if (p.odbiorca.Konto.trimmed().isEmpty())
+    const QString konto = KontoPodatkuNaDruk(p.konto, p.odbiorca.Konto);
+    s.konto(konto, QStringLiteral("rachunek odbiorcy"));
+    if (konto.trimmed().isEmpty())
         s.out.append({QStringLiteral("rachunek odbiorcy"), QStringLiteral("brak numeru rachunku")});
     if (!p.gotowka)
         s.konto(p.platnik.Konto, QStringLiteral("rachunek zleceniodawcy"));

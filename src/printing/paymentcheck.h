@@ -6,6 +6,7 @@
 // (`Zastrzezenie`): the field and the reason. Whether a reservation stops the print is the
 // run's policy: the desktop asks, the command line refuses unless told to go on.
 #include "printing/paymentorder.h"
+#include "printing/taxslips.h"
 
 #include <QChar>
 #include <QList>
@@ -40,35 +41,11 @@ QString ZnakiSpozaCzcionki(const QString &text, const QFont &font);
 // (invalid or control characters; characters the slip's font cannot print).
 Zastrzezenia SprawdzZlecenie(const ZlecenieZaplaty &z);
 
-// One tax payment as it is handed to the tax slip printer, before its texts are cut to the
-// slip's cells.
-struct DanePlatnosciPodatku
-{
-    int rodzaj = 36;
-    TDane platnik;
-    TDane odbiorca;           // its Konto is the account to be printed
-    QString symbol;           // form symbol
-    QString okres;            // the period as printed ("26M04")
-    QString zobowiazanie;
-    QChar rodzajId;           // N, R, P, 1, 2
-    QString identyfikator;
-    bool gotowka = false;     // a cash deposit: the payer's account is not printed
-    bool drukujKwote = true;
-    Kwota kwota;
-};
-// The reservations about a tax payment: the identifier by the check of its kind, the form
-// symbol and the period as SymbolPoprawny and OkresPoprawny take them, both accounts and
-// every text.
-Zastrzezenia SprawdzPodatek(const DanePlatnosciPodatku &p);
-
-// Whether the text is a form symbol as the slip's six cells carry it: two letters, then up to
-// four letters or digits ("VAT7", "PIT36L", "CIT"). The symbols the entry windows offer are
-// not the only ones: a form the list does not know yet is typed by the user.
-bool SymbolPoprawny(const QString &symbol);
-
-// Whether the period text is one a tax slip may carry: two digits of the year and "R", a
-// quarter "K01".."K04", a month "M01".."M12" or a decade "D0107".."D0312".
-bool OkresPoprawny(const QString &okres);
+// The reservations about a tax payment (before its texts are cut to the slip's cells): the
+// identifier by the check of its kind, the form symbol by the table of forms, the period as
+// OkresPoprawny takes it, the printed recipient account and the payer's (a transfer), the
+// amount and every text.
+Zastrzezenia SprawdzPodatek(const PlatnoscPodatku &p);
 
 // What a reservation does in this run.
 enum class PolitykaZastrzezen {

@@ -64,8 +64,8 @@ TEST(CliBoundary, BadPaymentsAreRefusedWithTheirReason)
         {with(with(nip, "--id", kNip), "--recipient-account", "69101000712222525300066501"), "rachunek odbiorcy"},
         // Symbols, periods and amounts.
         {with(with(nip, "--id", kNip), "--form", QString::fromUtf8("X\x01")), "--form: znak sterujący U+0001"},
-        {with(with(nip, "--id", kNip), "--form", "PIT-37"), "symbol formularza: niepoprawny symbol „PIT-37”"},
-        {with(with(nip, "--id", kNip), "--form", "7VAT"), "niepoprawny symbol „7VAT”"},
+        {with(with(nip, "--id", kNip), "--form", "PIT-99"), "symbol formularza: nieznany symbol „PIT-99”"},
+        {with(with(nip, "--id", kNip), "--form", "7VAT"), "nieznany symbol „7VAT”"},
         {with(with(nip, "--id", kNip), "--period", "99Z99"), "okres: niepoprawny okres „99Z99”"},
         {with(with(nip, "--id", kNip), "--period", "26M13"), "niepoprawny okres „26M13”"},
         {with(transfer(pdf), "--amount", "12,345"), "kwota 12,345 ma więcej niż dwa miejsca po przecinku"},
