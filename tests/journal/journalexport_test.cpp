@@ -120,7 +120,8 @@ QStringList ElixirFields(const QString &line)
 TDziennikItem TaxRecord(int kind, const TDane &recipient, QChar idKind, const char *id, const char *period,
                         const char *symbol, const char *obligation)
 {
-    TDziennikItem r = Record(Party("Jan Kowalski", "", "ul. Długa 5", "00-950", "Gdańsk", "10101140-6666-222-3"),
+    // The payer's account is a whole NRB: a bank file takes no other.
+    TDziennikItem r = Record(Party("Jan Kowalski", "", "ul. Długa 5", "00-950", "Gdańsk", "05 1020 1026 0000 0002 0000 1234"),
                              recipient, "tytuł, który w pliku nie stoi", 123450000, QDate(2026, 12, 21));
     r.setRodzaj(kind);
     DanePodatkowe d;

@@ -307,9 +307,6 @@ TEST_F(TaxTransferWindow, DoubtfulDataIsAskedAboutBeforeTheSlipAndNoMeansNothing
         {"a form symbol of no form", none,
          [](TeNowyPrzelewPodatki *w) { retype(w->cbFormularz->lineEdit(), QStringLiteral("7VAT")); }, good,
          "symbol formularza: nieznany symbol „7VAT”"},
-        {"a period of no month", none,
-         [](TeNowyPrzelewPodatki *w) { retype(w->cbOkres->lineEdit(), QStringLiteral("M13")); }, good,
-         "okres: niepoprawny okres „26M13”"},
         {"the recipient's account with wrong check digits", none, none, "89 1020 1042 0000 8102 0000 2345",
          "rachunek odbiorcy: niepoprawny numer rachunku (89 1020 1042 0000 8102 0000 2345)"},
     };
@@ -356,8 +353,8 @@ TEST_F(TaxTransferWindow, DoubtfulDataIsAskedAboutBeforeTheSlipAndNoMeansNothing
         journal->FreeAll();
     }
 
-    // An identifier or an amount the window cannot accept never gets as far as the question:
-    // its page stops with the reason.
+    // An identifier, a period or an amount the window cannot accept never gets as far as the
+    // question: its page stops with the reason.
     TeNowyPrzelewPodatki w;
     w.show();
     click(w.nextButton());
@@ -372,6 +369,14 @@ TEST_F(TaxTransferWindow, DoubtfulDataIsAskedAboutBeforeTheSlipAndNoMeansNothing
     }
     QFile::remove(jobs.path);
     w.setCurrentPage(3);
+    typePayment(&w);
+    retype(w.cbOkres->lineEdit(), QStringLiteral("M13"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Nieprawidłowy okres: 26M13"));
+        click(w.nextButton());
+        EXPECT_EQ(w.currentPage(), 3);
+    }
     typePayment(&w);
     retype(w.ceKwota, QStringLiteral("12,345"));
     ScriptedMessages script;

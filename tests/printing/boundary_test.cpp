@@ -108,8 +108,10 @@ namespace {
 ZlecenieZaplaty orderOfKind(int kind)
 {
     ZlecenieZaplaty z = drawnOrder(kind);
-    if (kind == 7 || kind == 8)
+    if (kind == 7 || kind == 8) {
         z.zalacznik = BlokKasowy(DaneKasowe{0, 5, 17, QString(), QString()});
+        z.odbiorca.ImieNazwisko = QStringLiteral("Anna Nowak"); // who takes the cash signs
+    }
     if (kind == 30 || kind == 31) {
         DaneZleceniaBankowego bank;
         bank.waluta = QStringLiteral("EUR");
@@ -154,9 +156,14 @@ TEST(PaymentCheck, DrawnDocumentsCutLongTextsToTheirBoxes)
                 script.expect("Nie wszystko mieści się na druku - te pola zostaną obcięte:");
                 ASSERT_TRUE(DrukujPrzelew(z));
                 const QString detail = script.shown().at(0).detail;
-                // The withdrawal order has neither a title nor the recipient's name.
-                const QStringList fields = kind == 32 ? QStringList{"- nazwa zleceniodawcy (", "- bank odbiorcy ("}
-                                                      : QStringList{"- tytuł (", "- nazwa odbiorcy (", "- nazwa zleceniodawcy ("};
+                // The withdrawal order has neither a title nor the recipient's name; a cash
+                // slip puts each party's name and address on one line.
+                const QStringList fields =
+                    kind == 32 ? QStringList{"- nazwa zleceniodawcy (", "- bank odbiorcy ("}
+                    : kind == 7 || kind == 8
+                        ? QStringList{"- tytuł (", "- nazwa i adres wystawcy (", "- podpis wystawcy (",
+                                      kind == 7 ? "- nazwa i adres wpłacającego (" : "- nazwa i adres wypłacającego ("}
+                        : QStringList{"- tytuł (", "- nazwa odbiorcy (", "- nazwa zleceniodawcy ("};
                 for (const QString &field : fields)
                     EXPECT_TRUE(detail.contains(field)) << field.toStdString() << '\n' << detail.toStdString();
 
