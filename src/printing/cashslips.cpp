@@ -83,7 +83,7 @@ DpTable kopia(const ZlecenieZaplaty &z, const TekstyDowodu &teksty, const DaneKa
     const bool kp = z.rodzaj == 7;
     const QString kwota = z.drukujKwote ? KwotaTekstem(z.kwota).toHtmlEscaped() : QString();
     // A "|" in the title would move the cells of the row: it prints as a broken bar.
-    const QString tytul = e(teksty.tytul).replace(u'|', QChar(0x00A6));
+    const QString tytul = dpTableCell(teksty.tytul.trimmed());
     DpTable t;
     t.rows = QStringList{
         QStringLiteral("lp|za co|<right>Wpłata|<right>Wypłata|<center>Konto<br>Winien|<center>Konto<br>MA"),
