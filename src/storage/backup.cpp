@@ -207,12 +207,15 @@ bool MakeDamagedFileCopy(const QString &dataFile, QString *madeCopy)
             return true;
         }
     }
-    const QString name = DamagedCopyName(dataFile, QDateTime::currentDateTime(), int(QRandomGenerator::global()->bounded(79)));
-    const QString target = dir.absoluteFilePath(name);
+    // Another damaged content met in the same second may have drawn the same number: the
+    // next free number is taken, so no copy is ever given up for its name.
+    const QDateTime now = QDateTime::currentDateTime();
+    const int first = int(QRandomGenerator::global()->bounded(79));
+    QString target;
+    for (int k = 0; target.isEmpty() || QFileInfo::exists(target); ++k)
+        target = dir.absoluteFilePath(DamagedCopyName(dataFile, now, k < 79 ? (first + k) % 79 : k));
     damagedFiles().insert(key, QString());
     try {
-        if (QFileInfo::exists(target))
-            throw QorError(QStringLiteral("plik o tej nazwie już istnieje"));
         WriteFileAtomically(target, bytes);
     } catch (const QorError &e) {
         inform(QStringLiteral("!Nie udało się wykonać awaryjnej kopii zapasowej!\r\n") + dataFile + QStringLiteral("\r\n")

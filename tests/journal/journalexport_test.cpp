@@ -146,7 +146,7 @@ TEST(JournalExportLines, TaxPaymentsCarryTheStructuredDetailsOfTheirBlock)
     const TDane pesel = Party("Urząd Skarbowy Gdańsk", "", "ul. Długa 1", "80-831", "Gdańsk",
                               "27 1010 0071 2221 4405 1401 3590");
     const TDane office = Party("Urząd Skarbowy Gdańsk", "", "ul. Długa 1", "80-831", "Gdańsk",
-                               "32 1010 1371 0055 9922 2100 0000");
+                               "31 1010 1371 0055 9922 2100 0000");
     // The details fill the field's lines of 35 characters one after another, as every text
     // of the line does; the bank joins them again.
     const struct { const char *what; TDziennikItem record; const char *account, *details, *classification; } cases[] = {
@@ -157,7 +157,7 @@ TEST(JournalExportLines, TaxPaymentsCarryTheStructuredDetailsOfTheirBlock)
          "27101000712221440514013590", "/TI/P44051401359/OKR/25R/SFP/PIT-36|LS/TXT/DEC_12/2026||", "71"},
         {"PCC-3 to the office, another document, no period, the obligation cut to 20",
          TaxRecord(37, office, u'3', "AKT12345", "0", "PCC-3", "W TYM ODS.1 234,56 zł"),
-         "32101013710055992221000000", "/TI/3AKT12345/OKR/0/SFP/PCC-3/TXT/W|_TYM_ODS.1_234,56_z||", "71"},
+         "31101013710055992221000000", "/TI/3AKT12345/OKR/0/SFP/PCC-3/TXT/W|_TYM_ODS.1_234,56_z||", "71"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -154,8 +154,12 @@ TEST_F(StorageTest, SmallBackupSurvivesKillAtRandomMoments)
             << " bytes)";
         if (!filesMatching(QStringLiteral("*.tmp~")).isEmpty()) {
             ++strays;
+            // The next save of this program, which knows nothing of the killed child's file.
+            tQorList &next = *saves.versions[size_t(kill % kVersions)];
+            next.FileDate = QorDateTime();
+            next.FileSize = 0;
             ScriptedMessages quiet;
-            ASSERT_TRUE(saves.versions[size_t(kill % kVersions)]->SaveToFile(file, true));
+            ASSERT_TRUE(next.SaveToFile(file, true));
             ASSERT_TRUE(filesMatching(QStringLiteral("*.tmp~")).isEmpty()) << "after kill " << kill;
         }
     }
