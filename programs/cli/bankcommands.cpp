@@ -1,6 +1,7 @@
 #include "bankcommands.h"
 
 #include "reference/banks.h"
+#include "reference/shippeddata.h"
 #include "rules/identifiers.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"
@@ -68,6 +69,7 @@ int bankCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     SetDatabasePathResolver([](int id, const QString &suggested) { return RememberedDatabasePath(id, suggested); });
     struct Close { ~Close() { CloseDatabases(); SetDatabasePathResolver({}); } } close;
     OtworzBazyBankow();
+    WymagajListy(Database(db::MaleBanki), QStringLiteral("banków"));
     const QString name = NazwaBanku(account);
     out << name << '\n';
     return name.startsWith(u'»') ? 1 : 0;

@@ -17,3 +17,8 @@ struct CliCommand
 QString TakeOption(QStringList &args, const QString &option, const QString &defaultValue = QString());
 // Removes a flag ("--phrase") and tells whether it was there.
 bool TakeFlag(QStringList &args, const QString &flag);
+
+// Stops (QorError, exit code 1) when the value of the option holds a control character or
+// text that was not valid UTF-8, naming the option. Line breaks and tabs are allowed in a
+// value of several lines.
+void RefuseBadText(const QString &option, const QString &value, bool lines = false);

@@ -9,6 +9,8 @@
 #include "journalcommands.h"
 #include "officecommands.h"
 #include "paymentcodecommands.h"
+#include "printing/paymentcheck.h"
+#include "rules/inputcheck.h"
 #include "rulescommands.h"
 #include "slipcommands.h"
 #include "storagecommands.h"
@@ -54,9 +56,54 @@ const CliCommand kCommands[] = {
 
 void usage(QTextStream &err)
 {
-    err << "Użycie: welorat-cli POLECENIE [ARGUMENTY]\nPolecenia:\n";
+    err << "Użycie: welorat-cli [--yes] [--force] POLECENIE [ARGUMENTY]\nPolecenia:\n";
     for (const CliCommand &c : kCommands)
         err << "  " << c.usage << '\n';
+    err << "--yes: odpowiada „tak” na pytania (bez niego: odpowiedź bezpieczna, „nie”).\n"
+           "--force: drukuje mimo zastrzeżeń kontroli danych (bez niego: odmawia).\n";
+}
+
+// Messages go to standard error. Nobody is there to answer a question: every question gets
+// its safe answer, "no", unless the user said --yes beforehand.
+class CliMessages : public MessageSink
+{
+public:
+    explicit CliMessages(bool yes) : m_yes(yes) {}
+    MessageResult show(const MessageRequest &r) override
+    {
+        QString text = r.headline;
+        while (text.size() > 1 && QStringLiteral("!*%?").contains(text.at(0)))
+            text.remove(0, 1);
+        if (!r.detail.isEmpty())
+            text += QLatin1Char('\n') + r.detail;
+        if (r.question)
+            text += m_yes ? QStringLiteral("\n(odpowiedź: tak, --yes)")
+                          : QStringLiteral("\n(odpowiedź: nie; --yes odpowiada „tak”)");
+        std::fputs(text.toUtf8().constData(), stderr);
+        std::fputc('\n', stderr);
+        return m_yes ? MessageResult::Ok : MessageResult::Cancel;
+    }
+    int pick(const PickRequest &request) override { return request.startIndex; }
+    QString input(const InputRequest &request) override { return request.defaultText; }
+
+private:
+    bool m_yes;
+};
+
+// Arguments arrive as bytes: bytes that are no UTF-8 text are refused before anything reads
+// them, with the option they belong to.
+bool argumentsAreText(int argc, char **argv, QTextStream &err)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString reason = PowodNiepoprawnegoUtf8(QByteArray(argv[i]));
+        if (reason.isEmpty())
+            continue;
+        const bool afterOption = i > 1 && qstrncmp(argv[i - 1], "--", 2) == 0;
+        err << "Argument " << (afterOption ? QString::fromLatin1(argv[i - 1]) : QString::number(i)) << ": " << reason
+            << '\n';
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,11 +123,22 @@ bool TakeFlag(QStringList &args, const QString &flag)
     return args.removeAll(flag) > 0;
 }
 
+void RefuseBadText(const QString &option, const QString &value, bool lines)
+{
+    const QString reason = PowodNiepoprawnegoTekstu(value, lines);
+    if (!reason.isEmpty())
+        throw QorError(option + QStringLiteral(": ") + reason);
+}
+
 int main(int argc, char **argv)
 {
     // Commands that print need fonts and painting; on a machine without a display they draw
     // off screen.
-    const bool prints = argc > 1 && qstrcmp(argv[1], "print-slip") == 0;
+    // The command is the first argument after the switches of the whole run.
+    int command = 1;
+    while (command < argc && (qstrcmp(argv[command], "--yes") == 0 || qstrcmp(argv[command], "--force") == 0))
+        ++command;
+    const bool prints = command < argc && qstrcmp(argv[command], "print-slip") == 0;
     if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application;
@@ -94,7 +152,16 @@ int main(int argc, char **argv)
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    QStringList args = QCoreApplication::arguments().mid(1);
+    if (!argumentsAreText(argc, argv, err))
+        return 1;
+    const QStringList switches = QCoreApplication::arguments().mid(1, command - 1);
+    QStringList args = QCoreApplication::arguments().mid(command);
+    const bool yes = switches.contains(QStringLiteral("--yes"));
+    UstawPolitykeZastrzezen(switches.contains(QStringLiteral("--force")) ? PolitykaZastrzezen::Przyjmuj
+                                                                          : PolitykaZastrzezen::Odmawiaj);
+    CliMessages messages(yes);
+    SetMessageSink(&messages);
+    struct Uninstall { ~Uninstall() { SetMessageSink(nullptr); } } uninstall;
     if (args.isEmpty()) {
         usage(err);
         return 2;

@@ -3,6 +3,7 @@
 #include "reference/banks.h"
 #include "reference/nipexceptions.h"
 #include "reference/postalcodes.h"
+#include "reference/shippeddata.h"
 #include "reference/taxoffices.h"
 #include "rules/identifiers.h"
 #include "rules/textutil.h"
@@ -48,7 +49,8 @@ int officeCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
     }
     ReferenceLists lists;
-    if (!ListaUrzedow() || ListaUrzedow()->Count() == 0) {
+    WymagajListy(ListaUrzedow(), QStringLiteral("urzędów skarbowych"));
+    if (ListaUrzedow()->Count() == 0) {
         err << "Brak bazy urzędów skarbowych.\n";
         return 1;
     }
@@ -71,6 +73,7 @@ int taxAccountCommand(const QStringList &args, QTextStream &out, QTextStream &er
         return 2;
     }
     ReferenceLists lists;
+    WymagajListy(ListaUrzedow(), QStringLiteral("urzędów skarbowych"));
     const TUrzadSkarbowy *u = ZnajdzUrzad(args.mid(0, args.size() - 1).join(QLatin1Char(' ')));
     out << KontoDlaPodatku(u, args.last()) << '\n';
     return 0;
@@ -88,6 +91,7 @@ int cityCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
     }
     ReferenceLists lists;
+    WymagajListy(Database(db::Miasta), QStringLiteral("miejscowości"));
     const QString town = MiastoDlaKodu(code);
     if (town.isEmpty()) {
         err << "Nie znalazłem miejscowości dla kodu " << code << '\n';

@@ -7,6 +7,7 @@
 #include "printing/taxslips.h"
 #include "printing/zusslips.h"
 #include "rules/amounts.h"
+#include "rules/inputcheck.h"
 #include "rules/taxforms.h"
 #include "slipblockoptions.h"
 #include "zusoptions.h"
@@ -20,23 +21,21 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     const QString kindText = TakeOption(args, QStringLiteral("--kind"));
     const QString pdf = TakeOption(args, QStringLiteral("--pdf"));
     ZlecenieZaplaty z;
-    z.platnik.Nazwa = TakeOption(args, QStringLiteral("--payer-name"));
-    z.platnik.Adres = TakeOption(args, QStringLiteral("--payer-address"));
-    z.platnik.Kod = TakeOption(args, QStringLiteral("--payer-postcode"));
-    z.platnik.Miasto = TakeOption(args, QStringLiteral("--payer-city"));
-    z.platnik.Konto = TakeOption(args, QStringLiteral("--payer-account"));
-    z.platnik.Bank = TakeOption(args, QStringLiteral("--payer-bank"));
-    z.platnik.ImieNazwisko = TakeOption(args, QStringLiteral("--payer-person"));
-    z.odbiorca.Nazwa = TakeOption(args, QStringLiteral("--recipient-name"));
-    z.odbiorca.Adres = TakeOption(args, QStringLiteral("--recipient-address"));
-    z.odbiorca.Kod = TakeOption(args, QStringLiteral("--recipient-postcode"));
-    z.odbiorca.Miasto = TakeOption(args, QStringLiteral("--recipient-city"));
-    z.odbiorca.Konto = TakeOption(args, QStringLiteral("--recipient-account"));
-    z.odbiorca.Bank = TakeOption(args, QStringLiteral("--recipient-bank"));
-    z.odbiorca.NIP = TakeOption(args, QStringLiteral("--recipient-nip"));
-    z.dodatkowyTekst = TakeOption(args, QStringLiteral("--extra"));
+    // The texts of the order, each with the name the refusal of a bad value gives it.
+    struct TextOption { const char *option; QString *field; bool lines; };
+    const TextOption texts[] = {
+        {"--payer-name", &z.platnik.Nazwa, false}, {"--payer-address", &z.platnik.Adres, false},
+        {"--payer-postcode", &z.platnik.Kod, false}, {"--payer-city", &z.platnik.Miasto, false},
+        {"--payer-account", &z.platnik.Konto, false}, {"--payer-bank", &z.platnik.Bank, false},
+        {"--payer-person", &z.platnik.ImieNazwisko, false}, {"--recipient-name", &z.odbiorca.Nazwa, false},
+        {"--recipient-address", &z.odbiorca.Adres, false}, {"--recipient-postcode", &z.odbiorca.Kod, false},
+        {"--recipient-city", &z.odbiorca.Miasto, false}, {"--recipient-account", &z.odbiorca.Konto, false},
+        {"--recipient-bank", &z.odbiorca.Bank, false}, {"--recipient-nip", &z.odbiorca.NIP, false},
+        {"--extra", &z.dodatkowyTekst, true}, {"--title", &z.tytul, false},
+    };
+    for (const TextOption &t : texts)
+        *t.field = TakeOption(args, QString::fromLatin1(t.option));
     const QString amount = TakeOption(args, QStringLiteral("--amount"), QStringLiteral("0"));
-    z.tytul = TakeOption(args, QStringLiteral("--title"));
     const QString date = TakeOption(args, QStringLiteral("--date"));
     const bool cash = TakeFlag(args, QStringLiteral("--cash"));
     z.drukujKwote = !TakeFlag(args, QStringLiteral("--no-amount"));
@@ -51,6 +50,14 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     const QString obligation = TakeOption(args, QStringLiteral("--obligation"));
     DaneZus zus; // the ZUS kinds 3, 9, 13, 25, with the payer's NIP
     z.platnik.NIP = TakeOption(args, QStringLiteral("--payer-nip"));
+    // A text with control characters (or bytes that were no text) never reaches the slip.
+    const QList<std::pair<const char *, const QString *>> taxTexts = {
+        {"--id", &id}, {"--form", &form}, {"--period", &period}, {"--obligation", &obligation},
+        {"--payer-nip", &z.platnik.NIP}};
+    for (const TextOption &t : texts)
+        RefuseBadText(QString::fromLatin1(t.option), *t.field, t.lines);
+    for (const auto &[option, value] : taxTexts)
+        RefuseBadText(QString::fromLatin1(option), *value, false);
     if (!TakeZusOptions(args, &zus, err))
         return 2;
     if (!args.isEmpty()) {
@@ -67,11 +74,14 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
         err << idKind << " nie jest rodzajem identyfikatora (N, R, P, 1, 2, 3).\n";
         return 2;
     }
-    const std::optional<Kwota> kwota = OdczytajKwote(amount);
-    if (!kwota) {
+    if (!OdczytajKwote(amount)) {
         err << amount << " nie jest kwotą.\n";
         return 2;
     }
+    // An amount is printed as given or not at all: more than two decimals are not rounded.
+    const std::optional<Kwota> kwota = KwotaDoGrosza(amount);
+    if (!kwota)
+        throw QorError(QStringLiteral("--amount: kwota %1 ma więcej niż dwa miejsca po przecinku.").arg(amount));
     z.kwota = *kwota;
     if (date.isEmpty()) {
         z.data = QorDateTime::today();

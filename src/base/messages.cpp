@@ -72,9 +72,10 @@ MessageResult ShowMessageDialog(const MessageRequest &request)
     return CurrentMessageSink()->show(r);
 }
 
-static bool askWith(const QString &message, const QString &extraDetail, const QString &key)
+static bool askWith(const QString &message, const QString &extraDetail, const QString &key, bool question = true)
 {
     MessageRequest r;
+    r.question = question;
     SplitMessage(message, &r.headline, &r.detail);
     if (!extraDetail.isEmpty())
         r.detail = r.detail.isEmpty() ? extraDetail : r.detail + QLatin1Char('\n') + extraDetail;
@@ -102,7 +103,7 @@ void Inform(const QString &message)
 {
     const bool marked = message.startsWith(QLatin1Char('*')) || message.startsWith(QLatin1Char('!'))
                         || message.startsWith(QLatin1Char('%'));
-    askWith(marked ? message : QLatin1Char('*') + message, QString(), QString());
+    askWith(marked ? message : QLatin1Char('*') + message, QString(), QString(), false);
 }
 
 void StopWith(const QString &message)

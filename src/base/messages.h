@@ -18,6 +18,7 @@ struct MessageRequest
     QString dontShowKey;    // key in the registry section "DontShowAgain", empty when none
     bool offerDontShow = false;
     int seconds = 122;      // the dialog closes itself as OK after that many seconds
+    bool question = false;  // asked (Ask, AskDetailed, AskOnce): OK is "yes"
 };
 
 // A choice of one line from a list (the pick dialog).

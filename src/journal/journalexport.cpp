@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/paths.h"
 #include "base/qorerror.h"
+#include "journal/exportcheck.h"
 #include "journal/journal.h"
 #include "printing/slipblock.h"
 #include "reference/banks.h"
@@ -74,6 +75,7 @@ QString LiniaElixir(const TDziennikItem &r)
         throw QorError(QStringLiteral("Brak numeru rachunku zleceniodawcy!"));
     if (TylkoCyfry(r.Odbiorca.Konto).isEmpty())
         throw QorError(QStringLiteral("Brak numeru rachunku odbiorcy!"));
+    WymagajRekorduDoEksportu(r);
 
     const QorDateTime date = r.Data().isNull() ? QorDateTime::today() : r.Data();
     QString payerName = oneLine(r.Wystawca.Nazwa);
@@ -114,6 +116,7 @@ QString LiniaElixir(const TDziennikItem &r)
 
 QString LiniaVideoTel(const TDziennikItem &r, const QString &klucz)
 {
+    WymagajRekorduDoEksportu(r, true);
     const QString recipient = r.Odbiorca.Nazwa;
     const QString payer = r.Wystawca.Nazwa;
     auto account = [](const QString &a) {

@@ -15,11 +15,12 @@ class TDziennikItem;
 // NRB). Raises "Brak numeru rachunku zleceniodawcy!" or "Brak numeru rachunku odbiorcy!"
 // for a missing account. A tax payment (kinds 36, 37, 40 with a tax block) carries the
 // structured details of its block as its title ("/TI/N…/OKR/…/SFP/…/TXT/…") and the
-// classification 71 instead of 51.
+// classification 71 instead of 51. A record that fails the export check (exportcheck.h)
+// raises its reservations. Nothing is built for a missing account or a failed check.
 QString LiniaElixir(const TDziennikItem &record);
 
 // The VideoTel line (without the line end) with the key the user gave (only its digits
-// are used).
+// are used); checked as LiniaElixir.
 QString LiniaVideoTel(const TDziennikItem &record, const QString &klucz);
 
 // Appends the line and CR LF, in Windows-1250, to the file (created when missing). The

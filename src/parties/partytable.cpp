@@ -154,16 +154,36 @@ private:
         m_fieldStart = m_pos;
     }
     bool atFieldStart() const { return m_pos == m_fieldStart; }
-    // The separator of the record that begins here: semicolons for a line without TAB and
-    // with more than 10 of them, otherwise TAB.
+    // The separator of the record that begins here: semicolons for a record without TAB and
+    // with more than 10 of them, otherwise TAB. The record is read as a TAB record would be
+    // (a quoted value, which may hold line breaks, opens at its start or after a TAB), so a
+    // value of semicolons and a line break that the writer quoted does not make its record
+    // look like an old semicolon line.
     QChar separatorOfLine() const
     {
-        qsizetype end = m_pos;
-        while (end < m_text.size() && m_text.at(end) != QLatin1Char('\n') && m_text.at(end) != QLatin1Char('\r'))
-            ++end;
-        const QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
-        return !line.contains(QLatin1Char('\t')) && line.count(QLatin1Char(';')) > 10 ? QLatin1Char(';')
-                                                                                      : QLatin1Char('\t');
+        qsizetype tabs = 0, semicolons = 0;
+        bool quoted = false;
+        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+            const QChar c = m_text.at(i);
+            if (quoted) {
+                if (c == kQuote) {
+                    if (i + 1 < m_text.size() && m_text.at(i + 1) == kQuote)
+                        ++i;
+                    else
+                        quoted = false;
+                }
+                continue;
+            }
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                break;
+            if (c == kQuote && (i == m_pos || m_text.at(i - 1) == QLatin1Char('\t')))
+                quoted = true;
+            else if (c == QLatin1Char('\t'))
+                ++tabs;
+            else if (c == QLatin1Char(';'))
+                ++semicolons;
+        }
+        return tabs == 0 && semicolons > 10 ? QLatin1Char(';') : QLatin1Char('\t');
     }
     QString quotedField(int start)
     {

@@ -3,6 +3,7 @@
 #include "base/qorerror.h"
 #include "journal/journal.h"
 #include "printing/dprinter.h"
+#include "printing/paymentcheck.h"
 #include "printing/paymentorder.h"
 #include "printing/taxslips.h"
 #include "reference/banks.h"
@@ -47,6 +48,39 @@ QString bankOf(const QString &account)
     return account.trimmed().isEmpty() ? QString() : NazwaBanku(account);
 }
 
+// The tax payment of a row, its amount as typed (not rounded yet). A row without the
+// payer's account is a cash deposit.
+PlatnoscPodatku platnoscWiersza(const WierszHurtowy &w, int rodzaj, const QString &konto, const QString &symbol,
+                                const QString &okres, QorDateTime data)
+{
+    PlatnoscPodatku slip;
+    slip.rodzaj = rodzaj;
+    TDane &platnik = slip.platnik;
+    platnik.Nazwa = w.nazwa;
+    platnik.Adres = w.adres;
+    platnik.Kod = w.kod;
+    platnik.Miasto = w.miasto;
+    platnik.Konto = w.konto;
+    platnik.NIP = w.nip;
+    platnik.Bank = bankOf(w.konto);
+    TDane &odbiorca = slip.odbiorca;
+    odbiorca.Nazwa = w.urzadNazwa;
+    odbiorca.Adres = w.urzadAdres;
+    odbiorca.Konto = konto;
+    odbiorca.Bank = bankOf(konto);
+    slip.konto = konto;
+    slip.symbol = symbol;
+    slip.okres = okres;
+    slip.rodzajId = u'N';
+    slip.identyfikator = w.nip;
+    slip.kwota = KwotaZTekstu(w.kwota, Kwota());
+    slip.drukujKwote = slip.kwota > Kwota();
+    slip.drukujDate = false;
+    slip.data = data;
+    slip.gotowka = w.konto.trimmed().isEmpty();
+    return slip;
+}
+
 // Restores the printer's switches when the series ends, whatever ends it.
 struct SeriesSwitches
 {
@@ -84,6 +118,20 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
         }
     }
 
+    // Every row is checked as its slip would be, and the reservations of the whole series
+    // are settled once, before the first slip; the slips then do not ask again.
+    Zastrzezenia reservations;
+    for (int i = 0; i < total; ++i) {
+        const WierszHurtowy &w = wiersze.at(i);
+        const PlatnoscPodatku d = platnoscWiersza(w, rodzaj, accounts.at(i), symbol, okres, data);
+        for (Zastrzezenie z : SprawdzPodatek(d)) {
+            z.pole = QStringLiteral("wiersz %1 (%2), %3").arg(i + 1).arg(w.nazwa.trimmed(), z.pole);
+            reservations.append(z);
+        }
+    }
+    RozstrzygnijZastrzezenia(reservations);
+    ZastrzezeniaRozstrzygniete settled;
+
     WynikSeriiPodatkowej wynik;
     SeriaWpisowDziennika journal; // written once when the series ends
     SeriesSwitches switches;
@@ -93,32 +141,8 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
             break;
         }
         const WierszHurtowy &w = wiersze.at(i);
-        PlatnoscPodatku slip;
-        slip.rodzaj = rodzaj;
-        TDane &platnik = slip.platnik;
-        platnik.Nazwa = w.nazwa;
-        platnik.Adres = w.adres;
-        platnik.Kod = w.kod;
-        platnik.Miasto = w.miasto;
-        platnik.Konto = w.konto;
-        platnik.NIP = w.nip;
-        platnik.Bank = bankOf(w.konto);
-        TDane &odbiorca = slip.odbiorca;
-        odbiorca.Nazwa = w.urzadNazwa;
-        odbiorca.Adres = w.urzadAdres;
-        odbiorca.Konto = accounts.at(i);
-        odbiorca.Bank = bankOf(odbiorca.Konto);
-        slip.konto = odbiorca.Konto;
-        slip.symbol = symbol;
-        slip.okres = okres;
-        slip.rodzajId = u'N';
-        slip.identyfikator = w.nip;
-        slip.kwota = ZaokraglijKwote(KwotaZTekstu(w.kwota, Kwota()));
-        slip.drukujKwote = slip.kwota > Kwota();
-        slip.drukujDate = false;
-        slip.data = data;
-        slip.gotowka = w.konto.trimmed().isEmpty();
-
+        PlatnoscPodatku slip = platnoscWiersza(w, rodzaj, accounts.at(i), symbol, okres, data);
+        slip.kwota = ZaokraglijKwote(slip.kwota);
         if (i > 0 && p.szybko)
             dpKeepChoice = true;
         const bool printed = DrukujPodatek(slip);
@@ -127,11 +151,11 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
             break;
         }
         const OstatniaPlatnoscPodatkowa &last = OstatniPodatek();
-        TDane filedRecipient = last.jest ? last.odbiorca : odbiorca;
+        TDane filedRecipient = last.jest ? last.odbiorca : slip.odbiorca;
         filedRecipient.Bank = bankOf(filedRecipient.Konto);
         NowyWpis wpis;
         wpis.rodzaj = rodzaj;
-        wpis.wystawca = &platnik;
+        wpis.wystawca = &slip.platnik;
         wpis.odbiorca = &filedRecipient;
         wpis.drukujDate = false;
         wpis.drukujKwote = slip.drukujKwote;

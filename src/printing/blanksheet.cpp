@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 namespace kartka {
 
@@ -115,6 +116,106 @@ int Nadruk(int x, int y, const QString &suffix, int pointSize)
     p->drawText(QPoint(x, y + fm.ascent()), dpImprintText() + suffix);
     p->restore();
     return fm.height();
+}
+
+namespace {
+ObcieteTeksty *g_obciete = nullptr;
+
+// Whether the text stays within `linie` lines of the box width.
+bool miesciSie(const QString &text, int width, const QFont &font, unsigned format, int linie)
+{
+    QSize size, limit;
+    dpTextBox(nullptr, 0, 0, &size, &font, format | DT_CALCRECT, text, width);
+    dpTextBox(nullptr, 0, 0, &limit, &font, format | DT_CALCRECT, QStringList(linie, QStringLiteral("X")).join(u'\n'),
+              width);
+    return size.width() <= width && size.height() <= limit.height();
+}
+} // namespace
+
+ObcieteTeksty::ObcieteTeksty()
+    : m_przed(g_obciete)
+{
+    g_obciete = this;
+}
+
+ObcieteTeksty::~ObcieteTeksty()
+{
+    g_obciete = m_przed;
+}
+
+void ObcieteTeksty::powiedz() const
+{
+    PowiedzOObcietychPolach(m_opisy);
+}
+
+void ZanotujObciete(const QString &pole, qsizetype zostalo, qsizetype bylo)
+{
+    if (!g_obciete || g_obciete->m_pola.contains(pole))
+        return;
+    g_obciete->m_pola << pole;
+    g_obciete->m_opisy << OpisObcietegoPola(pole, zostalo, bylo);
+}
+
+namespace {
+// The text cut to its longest beginning that fits (a longer beginning never takes less
+// room), the cut noted under the field's name.
+QString najdluzszyPoczatek(const QString &text, const QString &pole, const std::function<bool(const QString &)> &fits)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || fits(t))
+        return t;
+    qsizetype low = 0, high = t.size();
+    while (high - low > 1) {
+        const qsizetype mid = (low + high) / 2;
+        if (fits(t.left(mid)))
+            low = mid;
+        else
+            high = mid;
+    }
+    if (low > 0 && t.at(low - 1).isHighSurrogate())
+        --low;
+    const QString kept = t.left(low).trimmed();
+    ZanotujObciete(pole, kept.size(), t.size());
+    return kept;
+}
+} // namespace
+
+QString Zmiesc(const QString &text, int x1, int x2, const QFont &font, unsigned format, int linie,
+               const QString &pole, const QString &przed)
+{
+    const int width = qMax(1, x2 - x1);
+    return najdluzszyPoczatek(text, pole, [&](const QString &t) {
+        return miesciSie(przed + t, width, font, format, qMax(1, linie));
+    });
+}
+
+QString ZmiescHtml(const QString &text, const QString &przedHtml, int width, const QFont &font, int linie,
+                   const QString &pole)
+{
+    const QRect box(0, 0, qMax(1, width), 0);
+    const int limit =
+        dpMeasureHtml(przedHtml + QStringList(qMax(1, linie), QStringLiteral("X")).join(QStringLiteral("<br>")), box, &font)
+            .height();
+    return najdluzszyPoczatek(text, pole, [&](const QString &t) {
+        const QSize size = dpMeasureHtml(przedHtml + t.toHtmlEscaped(), box, &font);
+        return size.width() <= box.width() && size.height() <= limit;
+    });
+}
+
+int LiniiWWysokosci(int wysokosc, const QFont &font)
+{
+    return qMax(1, wysokosc / qMax(1, Wiersz(font)));
+}
+
+QString NazwaIAdres(const TDane &party, int x1, int x2, const QFont &font, unsigned format, int linie,
+                    const QString &kto)
+{
+    TDane d = party;
+    d.Nazwa = Zmiesc(party.Nazwa, x1, x2, font, format, linie, QStringLiteral("nazwa ") + kto);
+    const QString adres = Zmiesc(LiniaAdresu(party), x1, x2, font, format, linie, QStringLiteral("adres ") + kto);
+    if (adres.isEmpty())
+        return d.Nazwa;
+    return d.Nazwa.isEmpty() ? adres : d.Nazwa + u'\n' + adres;
 }
 
 QString NazwaIAdres(const TDane &party)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // Drawing helpers of the black-and-white documents the program draws whole on a blank sheet
 // (the classic transfer and deposit slips, the postal deposit, the memorial notes): the
@@ -46,8 +47,46 @@ void Stempel(int left, int top, bool kwadrat);
 // The program's imprint at the point, in the imprint font (or at that size in points).
 int Nadruk(int x, int y, const QString &suffix = QString(), int pointSize = -1);
 
+// The texts a drawn document cuts to its boxes. A document makes one before it draws; each
+// cut field is noted once (the parts of a document repeat the same boxes), and `powiedz`
+// tells the user before the document goes to the printer.
+class ObcieteTeksty
+{
+public:
+    ObcieteTeksty();
+    ~ObcieteTeksty();
+    ObcieteTeksty(const ObcieteTeksty &) = delete;
+    ObcieteTeksty &operator=(const ObcieteTeksty &) = delete;
+    void powiedz() const;
+
+private:
+    friend void ZanotujObciete(const QString &pole, qsizetype zostalo, qsizetype bylo);
+    QStringList m_pola;
+    QStringList m_opisy;
+    ObcieteTeksty *m_przed;
+};
+// Notes a cut field in the ObcieteTeksty in force (none: nothing is noted).
+void ZanotujObciete(const QString &pole, qsizetype zostalo, qsizetype bylo);
+
+// The text (trimmed) cut to what `linie` lines of the box from x1 to x2 hold in the font on
+// the open job's device, wrapped as Tekst wraps it with the same format; a word longer than
+// the box is cut too. A cut is noted under `pole`. `przed` is a label drawn before the text in
+// the same box: it takes its room but is not returned.
+QString Zmiesc(const QString &text, int x1, int x2, const QFont &font, unsigned format, int linie,
+               const QString &pole, const QString &przed = QString());
+// The same for a text drawn as mark-up (escaped) after the mark-up `przedHtml`, in a box of
+// the width.
+QString ZmiescHtml(const QString &text, const QString &przedHtml, int width, const QFont &font, int linie,
+                   const QString &pole);
+// How many whole lines of the font the height holds (at least one).
+int LiniiWWysokosci(int wysokosc, const QFont &font);
+
 // Name and the address line of a party, on two lines (plain text).
 QString NazwaIAdres(const TDane &party);
+// The same with the name and the address each cut to what `linie` lines of the box from x1 to
+// x2 hold ("nazwa odbiorcy", "adres odbiorcy" with `kto` "odbiorcy").
+QString NazwaIAdres(const TDane &party, int x1, int x2, const QFont &font, unsigned format, int linie,
+                    const QString &kto);
 // An account as the blank-sheet documents print it: split and grouped as the print options
 // ask when the number splits, otherwise as typed.
 QString KontoNaKartce(const QString &account);

@@ -9,6 +9,6 @@
 // (slipblock.h). One whole print job; returns whether it went to the printer.
 bool DrukujDowodKasowy(const ZlecenieZaplaty &z);
 
-// The text of a cash slip's copy above its table: issuer, document name and number, the copy's
-// label (1, 2 or 3) and the date. Public for the tests of the labels.
-QString NaglowekDowoduKasowego(const ZlecenieZaplaty &z, int kopia);
+// The text of a cash slip's copy above its table: the issuer's line (plain text), document
+// name and number, the copy's label (1, 2 or 3) and the date.
+QString NaglowekDowoduKasowego(const ZlecenieZaplaty &z, int kopia, const QString &wystawca);

@@ -14,6 +14,14 @@ const DocumentFonts &fonts() { return dpOptions().fonts; }
 constexpr unsigned kLewo = DT_LEFT | DT_WORDBREAK;
 constexpr unsigned kSrodek = DT_CENTER | DT_WORDBREAK;
 constexpr unsigned kJednaLinia = DT_SINGLELINE;
+// Lines a name or an address, and a bank's name, may take in their boxes.
+constexpr int kLinieNazwy = 2;
+constexpr int kLinieBanku = 2;
+// The postal deposit's narrow strips run down the whole sheet: its title has a fixed share.
+constexpr int kLinieTytuluWplatyPocztowej = 4;
+
+// The bottom edge of a part (the last row of device units inside it).
+int bottomOf(const QRect &q) { return q.top() + q.height(); }
 
 // Text centred on a point: a box as wide as the part on either side of it.
 int naSrodku(int centre, int halfWidth, int y, const QString &text, const QFont &font)
@@ -57,9 +65,20 @@ void czescPrzelewu(const ZlecenieZaplaty &z, const QRect &q, const QString &lite
         y += qMax(hv, Wiersz(f.TextFont)) + mmY(0.5);
         Pozioma(L, R, y);
     };
-    wiersz(QStringLiteral(" nazwa dłużnika:"), NazwaIAdres(z.platnik), QStringLiteral("nazwa wierzyciela:"),
-           NazwaIAdres(z.odbiorca));
-    wiersz(QStringLiteral(" w banku:"), z.platnik.Bank.trimmed(), QStringLiteral("w banku:"), z.odbiorca.Bank.trimmed());
+    // The texts a user types are cut to what their boxes hold; the
+    // title takes the room the part has left above its stamp.
+    const auto lewa = [&](const TDane &d, const QString &kto) {
+        return NazwaIAdres(d, L + pad, mid - pad, f.TextFont, kSrodek, kLinieNazwy, kto);
+    };
+    const auto prawa = [&](const TDane &d, const QString &kto) {
+        return NazwaIAdres(d, mid + pad, R - pad, f.TextFont, kSrodek, kLinieNazwy, kto);
+    };
+    wiersz(QStringLiteral(" nazwa dłużnika:"), lewa(z.platnik, QStringLiteral("zleceniodawcy")),
+           QStringLiteral("nazwa wierzyciela:"), prawa(z.odbiorca, QStringLiteral("odbiorcy")));
+    wiersz(QStringLiteral(" w banku:"),
+           Zmiesc(z.platnik.Bank, L + pad, mid - pad, f.TextFont, kSrodek, kLinieBanku, QStringLiteral("bank zleceniodawcy")),
+           QStringLiteral("w banku:"),
+           Zmiesc(z.odbiorca.Bank, mid + pad, R - pad, f.TextFont, kSrodek, kLinieBanku, QStringLiteral("bank odbiorcy")));
     wiersz(QStringLiteral(" nr rachunku:"), KontoNaKartce(z.platnik.Konto), QStringLiteral("nr rachunku:"),
            KontoNaKartce(z.odbiorca.Konto));
     wiersz(QStringLiteral(" data:"), TekstDatyPrzelewu(z.data, z.drukujDate), QStringLiteral("kwota:"),
@@ -69,7 +88,10 @@ void czescPrzelewu(const ZlecenieZaplaty &z, const QRect &q, const QString &lite
 
     // 5. The title across the part.
     y += Tekst(L + pad, y, R - pad, QStringLiteral("tytułem"), f.OpisFont, kJednaLinia);
-    y += qMax(Tekst(L + pad, y, R - pad, z.tytul.trimmed(), f.TextFont, kSrodek), Wiersz(f.TextFont)) + mmY(0.5);
+    const int podTytulem = mmY(0.5) + mmY(1) + mmY(1) + mmY(20); // the rule, the stamp under it
+    const QString tytul = Zmiesc(z.tytul, L + pad, R - pad, f.TextFont, kSrodek,
+                                 LiniiWWysokosci(bottomOf(q) - y - podTytulem, f.TextFont), QStringLiteral("tytuł"));
+    y += qMax(Tekst(L + pad, y, R - pad, tytul, f.TextFont, kSrodek), Wiersz(f.TextFont)) + mmY(0.5);
     Pozioma(L, R, y);
     Pionowa(L, naglowki, y);
     Pionowa(R, naglowki, y);
@@ -124,20 +146,34 @@ void czescDowoduWplaty(const ZlecenieZaplaty &z, const QRect &q, const QString &
     from = y;
     int lewa = y, prawa = y;
     TekstAt(&lewa, xl, mid - pad, QStringLiteral("Nazwa i adres odbiorcy wpłaty"), f.OpisFont, kLewo);
-    TekstAt(&lewa, xl, mid - pad, NazwaIAdres(z.odbiorca), f.TextFont, kLewo);
+    TekstAt(&lewa, xl, mid - pad,
+            NazwaIAdres(z.odbiorca, xl, mid - pad, f.TextFont, kLewo, kLinieNazwy, QStringLiteral("odbiorcy")),
+            f.TextFont, kLewo);
     TekstAt(&prawa, xm, xr - pad, QStringLiteral("Na dobro rachunku:"), f.OpisFont, kLewo);
     TekstAt(&prawa, xm, xr - pad, KontoNaKartce(z.odbiorca.Konto), f.TextFont, kLewo);
     TekstAt(&prawa, xm, xr - pad, QStringLiteral("W banku:"), f.OpisFont, kLewo);
-    TekstAt(&prawa, xm, xr - pad, z.odbiorca.Bank.trimmed(), f.TextFont, kLewo);
+    TekstAt(&prawa, xm, xr - pad,
+            Zmiesc(z.odbiorca.Bank, xm, xr - pad, f.TextFont, kLewo, kLinieBanku, QStringLiteral("bank odbiorcy")),
+            f.TextFont, kLewo);
     y = qMax(lewa, prawa) + mmY(0.5);
     ramka(from - mmY(0.5), true);
     Pozioma(x0, xr, y);
 
-    // 4. The title.
+    // 4. The title, in the room the part has left above the payer's box (at least as tall
+    // as the stamp).
+    const QString platnik =
+        NazwaIAdres(z.platnik, xl, mid - pad, f.TextFont, kLewo, kLinieNazwy, QStringLiteral("zleceniodawcy"));
+    const int wysokoscPlatnika =
+        qMax(Tekst(xl, 0, mid - pad, QStringLiteral("Nazwa i adres wpłacającego:"), f.OpisFont, kLewo | DT_CALCRECT)
+                 + Tekst(xl, 0, mid - pad, platnik, f.TextFont, kLewo | DT_CALCRECT),
+             mmY(22));
     y += mmY(0.5);
     from = y;
     y += Tekst(xl, y, xr, QStringLiteral("Tytuł wpłaty:"), f.OpisFont, kJednaLinia);
-    y += qMax(Tekst(xl, y, xr - pad, z.tytul.trimmed(), f.TextFont, kLewo), Wiersz(f.TextFont));
+    const int podTytulem = mmY(0.5) + mmY(0.5) + wysokoscPlatnika + mmY(0.5) + Wiersz(dpImprintFont());
+    const QString tytul = Zmiesc(z.tytul, xl, xr - pad, f.TextFont, kLewo,
+                                 LiniiWWysokosci(bottomOf(q) - y - podTytulem, f.TextFont), QStringLiteral("tytuł"));
+    y += qMax(Tekst(xl, y, xr - pad, tytul, f.TextFont, kLewo), Wiersz(f.TextFont));
     y += mmY(0.5);
     ramka(from - mmY(0.5), false);
     Pozioma(x0, xr, y);
@@ -147,7 +183,7 @@ void czescDowoduWplaty(const ZlecenieZaplaty &z, const QRect &q, const QString &
     from = y;
     lewa = y;
     TekstAt(&lewa, xl, mid - pad, QStringLiteral("Nazwa i adres wpłacającego:"), f.OpisFont, kLewo);
-    TekstAt(&lewa, xl, mid - pad, NazwaIAdres(z.platnik), f.TextFont, kLewo);
+    TekstAt(&lewa, xl, mid - pad, platnik, f.TextFont, kLewo);
     Tekst(xm, y, xr, QStringLiteral("Stempel banku:"), f.OpisFont, kJednaLinia);
     y = qMax(lewa, from + mmY(22)) + mmY(0.5);
     ramka(from - mmY(0.5), true);
@@ -183,17 +219,24 @@ int czescWplatyPocztowej(const ZlecenieZaplaty &z, int x1, int x2, int top, cons
     y += mmY(2.5);
     // 4. The payer.
     TekstAt(&y, x1, x2, QStringLiteral("nazwa wpłacającego:"), f.OpisFont, kLewo);
-    TekstAt(&y, x1, x2, NazwaIAdres(z.platnik), f.TextFont, kSrodek);
+    TekstAt(&y, x1, x2, NazwaIAdres(z.platnik, x1, x2, f.TextFont, kSrodek, kLinieNazwy, QStringLiteral("zleceniodawcy")),
+            f.TextFont, kSrodek);
     y += mmY(0.5);
     // 5. The title.
-    TekstAt(&y, x1, x2, QStringLiteral("tytułem: ") + z.tytul.trimmed(), f.OpisFont, kSrodek);
+    const QString tytulem = QStringLiteral("tytułem: ");
+    TekstAt(&y, x1, x2,
+            tytulem + Zmiesc(z.tytul, x1, x2, f.OpisFont, kSrodek, kLinieTytuluWplatyPocztowej, QStringLiteral("tytuł"),
+                             tytulem),
+            f.OpisFont, kSrodek);
     Pozioma(x1, x2, y);
     y += mmY(1.5);
     // 6. The recipient, the account and its bank.
     TekstAt(&y, x1, x2, QStringLiteral("nazwa odbiorcy:"), f.OpisFont, kLewo);
-    TekstAt(&y, x1, x2, NazwaIAdres(z.odbiorca), f.TextFont, kSrodek);
+    TekstAt(&y, x1, x2, NazwaIAdres(z.odbiorca, x1, x2, f.TextFont, kSrodek, kLinieNazwy, QStringLiteral("odbiorcy")),
+            f.TextFont, kSrodek);
     TekstAt(&y, x1, x2, KontoNaKartce(z.odbiorca.Konto), f.TitleFont, kSrodek);
-    TekstAt(&y, x1, x2, z.odbiorca.Bank.trimmed(), f.TextFont, kSrodek);
+    TekstAt(&y, x1, x2, Zmiesc(z.odbiorca.Bank, x1, x2, f.TextFont, kSrodek, kLinieBanku, QStringLiteral("bank odbiorcy")),
+            f.TextFont, kSrodek);
     Pozioma(x1, x2, y);
     y += mmY(1.5);
     // 7. The post office's signature and fee.
@@ -210,6 +253,7 @@ bool DrukujKlasycznyPrzelew(const ZlecenieZaplaty &z)
 {
     dpOrientacja = DpOrientacja::Pozioma;
     DpJob job(QStringLiteral("PRZELEW ") + z.tytul, false, false, false);
+    ObcieteTeksty obciete;
     try {
         if (dpCanvas()) {
             const int numer = z.zalacznik ? OdczytajBlokKasowy(*z.zalacznik).pozycja : 0;
@@ -220,6 +264,7 @@ bool DrukujKlasycznyPrzelew(const ZlecenieZaplaty &z)
             czescPrzelewu(z, q.c, QStringLiteral("C"), numer);
             czescPrzelewu(z, q.d, QStringLiteral("D"), numer);
         }
+        obciete.powiedz();
     } catch (const QorError &e) {
         // A half-drawn order must not reach the bank: the job is discarded, not printed.
         dpAbortDoc();
@@ -237,6 +282,7 @@ bool DrukujBankowyDowodWplaty(const ZlecenieZaplaty &z)
 {
     dpOrientacja = DpOrientacja::Pozioma;
     DpJob job(QStringLiteral("BDW ") + z.tytul, false, false, false);
+    ObcieteTeksty obciete;
     if (dpCanvas()) {
         const Cwiartki q = CwiartkiKartki();
         LinieCwiartek(q);
@@ -245,6 +291,7 @@ bool DrukujBankowyDowodWplaty(const ZlecenieZaplaty &z)
         czescDowoduWplaty(z, q.c, QStringLiteral("III"), QStringLiteral("Zawiadomienie o księgowaniu"));
         czescDowoduWplaty(z, q.d, QStringLiteral("IV"), QStringLiteral("Odcinek dla banku odbiorcy"));
     }
+    obciete.powiedz();
     job.end();
     return dpPrinted;
 }
@@ -253,6 +300,7 @@ bool DrukujPocztowyDowodWplaty(const ZlecenieZaplaty &z)
 {
     dpOrientacja = DpOrientacja::Pozioma;
     DpJob job(QStringLiteral("WPŁATA ") + z.tytul, false, false, false);
+    ObcieteTeksty obciete;
     if (dpCanvas()) {
         // The parts start at the top of the printable area, not under the top margin.
         QRect area = dpPage().TextRect;
@@ -271,6 +319,7 @@ bool DrukujPocztowyDowodWplaty(const ZlecenieZaplaty &z)
         Nadruk(area.left(), koniec + mmY(2.5),
                QStringLiteral(" — druk zatwierdzony do obrotu pocztowego pismem BPP CZPP (BUF/DB/471/97) z 13.05.97"), 4);
     }
+    obciete.powiedz();
     job.end();
     return dpPrinted;
 }

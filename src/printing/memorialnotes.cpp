@@ -5,9 +5,14 @@
 #include "printing/slipblock.h"
 #include "printing/slips.h"
 
+#include <QFontMetrics>
+
 using namespace kartka;
 
 namespace {
+
+// Lines a name, an address or a bank's name may take in their boxes.
+constexpr int kLinie = 2;
 
 void czescNoty(const ZlecenieZaplaty &z, const QRect &q, const QString &litera)
 {
@@ -44,28 +49,48 @@ void czescNoty(const ZlecenieZaplaty &z, const QRect &q, const QString &litera)
         y += qMax(h, Wiersz(f.TextFont)) + mmY(0.5);
         Pozioma(L, R, y);
     };
-    wiersz(QStringLiteral(" w banku:"), winien.Bank.trimmed(), QStringLiteral("w banku:"), ma.Bank.trimmed());
+    // The texts a user types are cut to what their boxes hold; the title takes the room the
+    // part has left above its signatures and stamp.
+    const QString ktoWinien = z.rodzaj == 12 ? QStringLiteral("zleceniodawcy") : QStringLiteral("odbiorcy");
+    const QString ktoMa = z.rodzaj == 12 ? QStringLiteral("odbiorcy") : QStringLiteral("zleceniodawcy");
+    const auto bank = [&](const TDane &d, int x1, int x2, const QString &kto) {
+        return Zmiesc(d.Bank, x1, x2, f.TextFont, DT_CENTER | DT_WORDBREAK, kLinie, QStringLiteral("bank ") + kto);
+    };
+    wiersz(QStringLiteral(" w banku:"), bank(winien, L + pad, mid - pad, ktoWinien), QStringLiteral("w banku:"),
+           bank(ma, mid + pad, R - pad, ktoMa));
     wiersz(QStringLiteral(" nr rachunku:"), KontoNaNocie(winien.Konto), QStringLiteral("nr rachunku:"),
            KontoNaNocie(ma.Konto));
-    wiersz(QStringLiteral(" nazwa dłużnika:"), NazwaIAdres(winien), QStringLiteral("nazwa wierzyciela:"),
-           NazwaIAdres(ma));
+    wiersz(QStringLiteral(" nazwa dłużnika:"),
+           NazwaIAdres(winien, L + pad, mid - pad, f.TextFont, DT_CENTER | DT_WORDBREAK, kLinie, ktoWinien),
+           QStringLiteral("nazwa wierzyciela:"),
+           NazwaIAdres(ma, mid + pad, R - pad, f.TextFont, DT_CENTER | DT_WORDBREAK, kLinie, ktoMa));
     wiersz(QStringLiteral(" data:"), TekstDatyPrzelewu(z.data, z.drukujDate), QStringLiteral("kwota:"),
            TekstKwotyPrzelewu(z.rodzaj, z.kwota, z.drukujKwote));
     Pionowa(mid, naglowki, y);
 
     // 4. The title, following its label on the same line.
-    y += dpDrawHtml(QStringLiteral("<opisfont> tytułem: <textfont>") + z.tytul.trimmed().toHtmlEscaped(),
-                    QRect(L + pad, y, R - L - 2 * pad, 0), &f.TextFont);
+    const QString tytulem = QStringLiteral("<opisfont> tytułem: <textfont>");
+    const int podTytulem = mmY(0.5) + mmY(1) + 2 * Wiersz(f.OpisFont) + mmY(1) + mmY(20);
+    const QString tytul = ZmiescHtml(z.tytul, tytulem, R - L - 2 * pad, f.TextFont,
+                                     LiniiWWysokosci(q.top() + q.height() - y - podTytulem, f.TextFont),
+                                     QStringLiteral("tytuł"));
+    y += dpDrawHtml(tytulem + tytul.toHtmlEscaped(), QRect(L + pad, y, R - L - 2 * pad, 0), &f.TextFont);
     y += mmY(0.5);
     Pozioma(L, R, y);
     Pionowa(L, naglowki, y);
     Pionowa(R, naglowki, y);
 
-    // 5. Signatures, the imprint and the daily stamp.
+    // 5. Signatures, the imprint and the daily stamp. The name of who made the note shares
+    // its line with the stamp's label.
     y += mmY(1);
     Tekst(L, y, R, QStringLiteral("Stempel dzienny:"), f.OpisFont, DT_RIGHT | DT_SINGLELINE);
-    y += Tekst(L + pad, y, R, QStringLiteral("Sporządził: ") + z.platnik.ImieNazwisko.trimmed(), f.OpisFont,
-               DT_SINGLELINE);
+    const QString sporzadzil = QStringLiteral("Sporządził: ");
+    const int etykietaStempla =
+        QFontMetrics(f.OpisFont, dpDevice()).horizontalAdvance(QStringLiteral("Stempel dzienny:")) + mmX(2);
+    y += Tekst(L + pad, y, R,
+               sporzadzil + Zmiesc(z.platnik.ImieNazwisko, L + pad, R - etykietaStempla, f.OpisFont, DT_SINGLELINE, 1,
+                                   QStringLiteral("imię i nazwisko zleceniodawcy"), sporzadzil),
+               f.OpisFont, DT_SINGLELINE);
     y += Tekst(L + pad, y, R, QStringLiteral("Zatwierdził:"), f.OpisFont, DT_SINGLELINE);
     Nadruk(L + pad, y);
     Stempel(R - mmX(20), y + mmY(1), true);
@@ -93,6 +118,7 @@ bool DrukujNoteMemorialowa(const ZlecenieZaplaty &z)
     dpOrientacja = DpOrientacja::Pozioma;
     DpJob job(QStringLiteral("Nota ") + numerNoty(numery.raport) + u'/' + numerNoty(numery.pozycja), false, false,
               false);
+    ObcieteTeksty obciete;
     if (dpCanvas()) {
         const Cwiartki q = CwiartkiKartki();
         LinieCwiartek(q);
@@ -101,6 +127,7 @@ bool DrukujNoteMemorialowa(const ZlecenieZaplaty &z)
         czescNoty(z, q.c, QStringLiteral("C"));
         czescNoty(z, q.d, QStringLiteral("D"));
     }
+    obciete.powiedz();
     job.end();
     return dpPrinted;
 }

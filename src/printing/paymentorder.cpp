@@ -1,5 +1,7 @@
 #include "printing/paymentorder.h"
 
+#include "base/messages.h"
+
 #include "rules/amounts.h"
 #include "rules/amountwords.h"
 #include "rules/dates.h"
@@ -76,6 +78,17 @@ QString TekstDatyPrzelewu(QorDateTime data, bool drukujDate)
 QString LiniaAdresu(const TDane &d)
 {
     return LiniaAdresu(d.Adres, d.Kod, d.Miasto);
+}
+
+QString OpisObcietegoPola(const QString &pole, qsizetype zostalo, qsizetype bylo)
+{
+    return QStringLiteral("- %1 (%2 znaków z %3)").arg(pole).arg(zostalo).arg(bylo);
+}
+
+void PowiedzOObcietychPolach(const QStringList &opisy)
+{
+    if (!opisy.isEmpty())
+        Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + opisy.join(u'\n'));
 }
 
 QString NazwaKrotka(const TDane &d)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,6 +44,11 @@ QString KwotaNaKratkach(Kwota kwota, bool drukujKwote);
 QString TekstDatyPrzelewu(QorDateTime data, bool drukujDate);
 // "Adres, Kod Miasto" of a party, leaving out the parts that are empty.
 QString LiniaAdresu(const TDane &d);
+// One line of the notice about cut texts: "- tytuł (140 znaków z 800)".
+QString OpisObcietegoPola(const QString &pole, qsizetype zostalo, qsizetype bylo);
+// Tells the user which texts the document cuts to its fields ("Nie wszystko mieści się na
+// druku - te pola zostaną obcięte:" with the lines of OpisObcietegoPola); nothing when none.
+void PowiedzOObcietychPolach(const QStringList &opisy);
 // The name used in descriptions and job titles: the short name, else the name, else the
 // first name and surname.
 QString NazwaKrotka(const TDane &party);

@@ -8,6 +8,7 @@
 #include "printing/collectivelist.h"
 #include "printing/dprinter.h"
 #include "printing/memorialnotes.h"
+#include "printing/paymentcheck.h"
 #include "printing/slips.h"
 #include "printing/taxslips.h"
 #include "printing/teqr.h"
@@ -15,44 +16,84 @@
 
 namespace {
 
-void sprawdzKonto(const QString &account)
+// What each layout's fields hold, in characters: a name or an address line, the title and
+// the recipient's bank (0: the layout does not print it). The WP slips hold them in cells of
+// 50 characters (and two lines of the title) and cut them themselves. The bank orders are
+// flowed mark-up with a page (half a page) per copy: these counts keep each copy in its part
+// of the sheet even in the widest letters. The documents drawn in the quarters or strips of a
+// sheet and the cash slips cut their texts to their places while they draw (blanksheet.h);
+// the banded reports and the collective list flow their texts themselves.
+struct PojemnoscPol
 {
-    SprawdzKontoDoDruku(account);
+    int nazwa = 0, adres = 0, tytul = 0, bank = 0;
+    bool odbiorca = true; // the recipient's name and address are printed
+};
+
+PojemnoscPol pojemnosc(int rodzaj)
+{
+    switch (rodzaj) {
+    case 26: case 27: case 28: case 29:
+        return {50, 50, 100, 0, true};
+    case 30: case 31:
+        return {70, 70, 140, 70, true};
+    case 32: // the withdrawal names the account holder and the bank only
+        return {70, 70, 0, 70, false};
+    default:
+        return {};
+    }
 }
 
-// The WP slips hold 50 characters of a name or an address and two lines of 50 of the title;
-// the user is told which texts the slip cuts (the order itself keeps them whole).
-void powiedzOObcietych(const ZlecenieZaplaty &z)
+// Cuts the texts of the order to the fields of its layout and tells the user which were cut
+// (the order handed in keeps them whole). Without `tnij` it only tells.
+ZlecenieZaplaty obcietoDoPol(const ZlecenieZaplaty &z, bool tnij)
 {
+    const PojemnoscPol p = pojemnosc(z.rodzaj);
+    ZlecenieZaplaty out = z;
+    if (p.nazwa == 0)
+        return out;
     QStringList cut;
-    const auto check = [&](const QString &text, int limit, const QString &field) {
-        if (text.trimmed().size() > limit)
-            cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(limit).arg(text.trimmed().size());
+    const auto fit = [&](QString &text, int limit, const QString &field) {
+        const QString t = text.trimmed();
+        if (limit == 0 || t.size() <= limit)
+            return;
+        cut << OpisObcietegoPola(field, limit, t.size());
+        if (tnij)
+            text = t.left(limit);
     };
-    check(z.odbiorca.Nazwa, 50, QStringLiteral("nazwa odbiorcy"));
-    check(LiniaAdresu(z.odbiorca), 50, QStringLiteral("adres odbiorcy"));
-    check(z.platnik.Nazwa, 50, QStringLiteral("nazwa zleceniodawcy"));
-    check(LiniaAdresu(z.platnik), 50, QStringLiteral("adres zleceniodawcy"));
-    check(z.tytul, 100, QStringLiteral("tytuł"));
-    if (!cut.isEmpty())
-        Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+    const auto party = [&](TDane &d, const QString &kto) {
+        fit(d.Nazwa, p.nazwa, QStringLiteral("nazwa ") + kto);
+        fit(d.ImieNazwisko, p.nazwa, QStringLiteral("imię i nazwisko ") + kto);
+        // The address line is street, code and town: the street gives way first.
+        const QString line = LiniaAdresu(d).trimmed();
+        if (line.size() <= p.adres)
+            return;
+        cut << OpisObcietegoPola(QStringLiteral("adres ") + kto, p.adres, line.size());
+        if (!tnij)
+            return;
+        d.Kod = d.Kod.trimmed().left(10);
+        TDane bezUlicy = d;
+        bezUlicy.Adres.clear();
+        const int room = p.adres - int(LiniaAdresu(bezUlicy).size()) - 2; // ", "
+        if (room > 0) {
+            d.Adres = d.Adres.trimmed().left(room);
+        } else {
+            d.Adres.clear();
+            d.Miasto = d.Miasto.trimmed().left(qMax(0, p.adres - int(d.Kod.size()) - 1));
+        }
+    };
+    if (p.odbiorca)
+        party(out.odbiorca, QStringLiteral("odbiorcy"));
+    party(out.platnik, QStringLiteral("zleceniodawcy"));
+    fit(out.odbiorca.Bank, p.bank, QStringLiteral("bank odbiorcy"));
+    fit(out.tytul, p.tytul, QStringLiteral("tytuł"));
+    PowiedzOObcietychPolach(cut);
+    return out;
 }
 
 // The WP slips hold their fields in cells of fixed length.
 bool slipWp(int rodzaj)
 {
     return rodzaj == 26 || rodzaj == 27 || rodzaj == 28 || rodzaj == 29;
-}
-
-// The accounts a layout prints for the bank to act on: the recipient's (1) and the payer's (2).
-int kontaNaDruku(int rodzaj)
-{
-    switch (rodzaj) {
-    case 2: case 4: return 1;
-    case 1: case 11: case 12: return 3;
-    case 0: case 22: case 26: case 27: case 28: case 29: return dpCashPayment ? 1 : 3;
-    default: return 0;
-    }
 }
 
 // A tax payment of the journal: the slip's texts come from the record's tax block.
@@ -82,20 +123,17 @@ bool RodzajDrukowany(int rodzaj)
     }
 }
 
-bool DrukujPrzelew(const ZlecenieZaplaty &z)
+bool DrukujPrzelew(const ZlecenieZaplaty &order)
 {
     dpCheckIdle();
+    ZlecenieZaplaty z = order;
     if (RodzajDrukowany(z.rodzaj)) {
         // A slip carries what the payer hands over: never less than nothing.
         if (z.drukujKwote && z.kwota < Kwota())
             StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
                          .arg(KwotaNaKratkach(z.kwota, true)));
-        if (kontaNaDruku(z.rodzaj) & 1)
-            sprawdzKonto(z.odbiorca.Konto);
-        if (kontaNaDruku(z.rodzaj) & 2)
-            sprawdzKonto(z.platnik.Konto);
-        if (slipWp(z.rodzaj))
-            powiedzOObcietych(z);
+        RozstrzygnijZastrzezenia(SprawdzZlecenie(z));
+        z = obcietoDoPol(z, !slipWp(z.rodzaj));
     }
     switch (z.rodzaj) {
     case 1:

@@ -4,10 +4,10 @@
 // The slip dispatcher: prints a payment order with the layout of its kind code. True when
 // the document really went to the printer (false after a preview, for a kind that is not
 // printed, or when the layout could not be drawn). A cancelled printer dialog raises
-// "Przerwano drukowanie.". An account that the slip prints for the bank and that does not
-// split (the recipient's, and the payer's on a transfer) asks first whether to stop;
-// stopping raises "Przerwano.". Texts longer than the fields of a WP slip are named to the
-// user before printing; a negative amount is refused on every slip and document.
+// "Przerwano drukowanie.". Before any layout the order is checked (SprawdzZlecenie of
+// paymentcheck.h: the accounts the slip prints for the bank, the amount, the texts) and its
+// reservations settled by the run's policy. Texts longer than the fields of a WP slip are
+// named to the user before printing; a negative amount is refused on every slip and document.
 bool DrukujPrzelew(const ZlecenieZaplaty &z);
 
 // Whether the kind code has a layout in this version of the program.

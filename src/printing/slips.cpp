@@ -28,6 +28,12 @@ void przyjmijOpcjeKont()
     UstawNumeryKont(o);
 }
 
+// A number whose check digits fail ("?") is not split: its parts are unknown.
+bool dzieliSie(const TBankSkladnikiNumeruKonta &p)
+{
+    return !p.NumerBanku.isEmpty() && p.KontrolneCyfry != QStringLiteral("?");
+}
+
 // A point given from the paper's top-left corner, in canvas units.
 QPoint odPapieru(double xMm, double yMm)
 {
@@ -263,6 +269,11 @@ void czerwonyFormularz(const ZlecenieZaplaty &z, const QRect &q, const QString &
 
 } // namespace
 
+bool KontoDzieliSie(const QString &account)
+{
+    return dzieliSie(RozbierzKontoBezPytania(account));
+}
+
 QString KontoNaDruku::tekstem() const
 {
     if (!dzieli)
@@ -282,24 +293,13 @@ KontoNaDruku KontoDoDruku(const QString &account)
     KontoNaDruku k;
     k.jakWpisane = account.trimmed();
     const TBankSkladnikiNumeruKonta p = RozbierzKontoBezPytania(account);
-    // A number whose check digits fail ("?") is not split either: its parts are unknown.
-    k.dzieli = !p.NumerBanku.isEmpty() && p.KontrolneCyfry != QStringLiteral("?");
+    k.dzieli = dzieliSie(p);
     if (k.dzieli) {
         k.kontrolne = TylkoCyfry(p.KontrolneCyfry);
         k.bank = TylkoCyfry(p.NumerBanku);
         k.konto = TylkoCyfry(p.NumerKonta);
     }
     return k;
-}
-
-void SprawdzKontoDoDruku(const QString &account)
-{
-    if (account.trimmed().isEmpty() || KontoDoDruku(account).dzieli)
-        return;
-    if (AskDetailed(QStringLiteral("Podany numer konta nie jest prawidłowy, nie może zostać użyty. Przerwać?"),
-                    account + QStringLiteral("\nMożesz kontynuować na własną odpowiedzialność, ale takie zlecenie "
-                                             "płatnicze i tak zostanie odrzucone.")))
-        StopWith(QStringLiteral("Przerwano."));
 }
 
 bool DrukujNaFormularzu(const ZlecenieZaplaty &z)

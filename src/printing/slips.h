@@ -20,10 +20,9 @@ struct KontoNaDruku
     QString tekstem() const;
 };
 KontoNaDruku KontoDoDruku(const QString &account);
-// An account that cannot be split is no valid account: the bank will refuse the slip. The
-// user decides before anything is printed ("Podany numer konta nie jest prawidłowy, nie może
-// zostać użyty. Przerwać?"); stopping raises "Przerwano.". An empty account passes.
-void SprawdzKontoDoDruku(const QString &account);
+// Whether the account splits into its parts (as KontoDoDruku splits it), without the print
+// options.
+bool KontoDzieliSie(const QString &account);
 
 // Pieces of a full part of the pre-printed forms (parts of other kinds use them too),
 // positions in canvas units. The account at one row of the part from x0 to x1 by the

@@ -261,16 +261,20 @@ void TableLayout::draw(int *callerY)
         *callerY = y;
 }
 
+} // namespace
+
 // Copies at the start of each part of the text area (halves or thirds).
-bool printCopies(const QString &jobTitle, const QList<const DpTable *> &copies, bool cutLines)
+bool dpPrintTableCopies(const QString &jobTitle, int parts, const std::function<DpTable(int)> &makeCopy, bool cutLines)
 {
     DpJob job(jobTitle, true, true, true);
+    QList<DpTable> copies;
+    for (int k = 1; k <= parts; ++k)
+        copies << makeCopy(k);
     const QRect text = dpPage().TextRect;
-    const int parts = int(copies.size());
     const int part = text.height() / parts;
     int y = text.top();
     for (int k = 0; k < parts; ++k) {
-        DpTable copy = *copies[k];
+        DpTable copy = copies[k];
         copy.title.clear();
         copy.footer.clear();
         if (k > 0) {
@@ -292,8 +296,6 @@ bool printCopies(const QString &jobTitle, const QList<const DpTable *> &copies, 
     job.end();
     return dpPrinted && !dpPreview;
 }
-
-} // namespace
 
 QList<int> dpFitColumns(QList<int> widths, int areaWidth, const QList<int> &percentWidths, int flexibleColumn,
                         const QSet<int> &fixedColumns)
@@ -365,13 +367,14 @@ bool dpPrintTable(const QString &jobTitle, DpTable table)
 
 bool dpPrintTableTwoCopies(const QString &jobTitle, const DpTable &copy1, const DpTable &copy2, bool cutLines)
 {
-    return printCopies(jobTitle, {&copy1, &copy2}, cutLines);
+    return dpPrintTableCopies(jobTitle, 2, [&](int nr) { return nr == 1 ? copy1 : copy2; }, cutLines);
 }
 
 bool dpPrintTableThreeCopies(const QString &jobTitle, const DpTable &copy1, const DpTable &copy2,
                              const DpTable &copy3, bool cutLines)
 {
-    return printCopies(jobTitle, {&copy1, &copy2, &copy3}, cutLines);
+    return dpPrintTableCopies(jobTitle, 3, [&](int nr) { return nr == 1 ? copy1 : nr == 2 ? copy2 : copy3; },
+                              cutLines);
 }
 
 void dpGridToRows(const QAbstractItemModel &grid, QStringList &rows, bool withHeader)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QAbstractItemModel;
@@ -75,6 +76,9 @@ bool dpPrintTable(const QString &jobTitle, DpTable table);
 bool dpPrintTableTwoCopies(const QString &jobTitle, const DpTable &copy1, const DpTable &copy2, bool cutLines);
 bool dpPrintTableThreeCopies(const QString &jobTitle, const DpTable &copy1, const DpTable &copy2,
                              const DpTable &copy3, bool cutLines);
+// The same for `parts` copies made inside the open job by `makeCopy(1..parts)`, every one
+// before the first is drawn: a copy can measure its texts on the job's device and page.
+bool dpPrintTableCopies(const QString &jobTitle, int parts, const std::function<DpTable(int)> &makeCopy, bool cutLines);
 
 // Appends one row string per row of the grid, top to bottom (with the column headers first
 // when withHeader): the displayed texts of its columns joined with "|".

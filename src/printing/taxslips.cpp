@@ -4,6 +4,7 @@
 #include "base/qorerror.h"
 #include "printing/calibration.h"
 #include "printing/dprinter.h"
+#include "printing/paymentcheck.h"
 #include "printing/paymentorder.h"
 #include "printing/printoptions.h"
 #include "printing/slipcells.h"
@@ -31,7 +32,7 @@ QString wPolach(const QString &text, int cells, const QString &field, QStringLis
 {
     const QString t = text.trimmed();
     if (t.size() > cells)
-        cut << QStringLiteral("- %1 (%2 znaków z %3)").arg(field).arg(cells).arg(t.size());
+        cut << OpisObcietegoPola(field, cells, t.size());
     return t.left(cells);
 }
 
@@ -74,6 +75,8 @@ bool DrukujPodatek(const PlatnoscPodatku &platnosc)
     if (platnosc.drukujKwote && platnosc.kwota < Kwota())
         StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
                      .arg(KwotaNaKratkach(platnosc.kwota, true)));
+    // What the slip would carry is checked before its texts are cut to the cells.
+    RozstrzygnijZastrzezenia(SprawdzPodatek(platnosc));
     PlatnoscPodatku p = platnosc;
     p.odbiorca.Konto = KontoPodatkuNaDruk(platnosc.konto, platnosc.odbiorca.Konto);
     p.konto = p.odbiorca.Konto;
@@ -100,11 +103,7 @@ bool DrukujPodatek(const PlatnoscPodatku &platnosc)
                              cut);
     dpCashPayment = p.gotowka;
 
-    SprawdzKontoDoDruku(p.odbiorca.Konto);
-    if (!dpCashPayment)
-        SprawdzKontoDoDruku(p.platnik.Konto);
-    if (!cut.isEmpty())
-        Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
+    PowiedzOObcietychPolach(cut);
 
     // The journal record is built from what the slip carries; the symbol as it was given,
     // also when the pre-printed form shows it without its dashes.

@@ -41,10 +41,10 @@ PlatnoscPodatku PlatnoscPodatkuZeZlecenia(const ZlecenieZaplaty &z, const DanePo
 
 // Prints a tax payment. Returns true only when the slip really went to the printer (false
 // after a preview, with dpPrinted clear). Before anything is printed: a cancelled printer
-// dialog raises "Przerwano drukowanie.", a negative amount, a form symbol longer than the
-// six cells of a pre-printed form (even without its dashes) and an account the user does
-// not want to print raise their messages. Texts longer than their cells are cut and the
-// user is told which. Afterwards the payment's tax block is remembered as the last tax
+// dialog raises "Przerwano drukowanie.", a negative amount and a form symbol longer than the
+// six cells of a pre-printed form (even without its dashes) raise their messages, and the
+// payment is checked (SprawdzPodatek of paymentcheck.h) with its reservations settled by the
+// run's policy. Texts longer than their cells are cut and the user is told which. Afterwards the payment's tax block is remembered as the last tax
 // payment (OstatniPodatek), for the journal record.
 bool DrukujPodatek(const PlatnoscPodatku &platnosc);
 // The same, the payment given field by field and the cash flag taken from dpCashPayment.

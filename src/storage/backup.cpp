@@ -1,13 +1,18 @@
 #include "storage/backup.h"
 
 #include "base/messages.h"
+#include "base/qorerror.h"
 #include "base/settings.h"
 #include "rules/qordatetime.h"
+#include "storage/datafile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+
+#include <filesystem>
 
 namespace {
 const QString kSection = QStringLiteral("Kopie zapasowe");
@@ -20,21 +25,52 @@ void inform(const QString &text)
     ShowMessageDialog(r);
 }
 
-// Copies over an existing target: to a temporary name first, then renamed, so a failed copy
+// Copies over an existing target: to a temporary name first, then renamed over it in one
+// step, so the old copy stays whole until the new one takes its place and a failed copy
 // never leaves a half-written backup under the real name.
-bool copyReplacing(const QString &source, const QString &target)
+bool copyReplacing(const QString &source, const QString &target, QString *reason)
 {
     const QString temp = target + QStringLiteral(".tmp~");
     QFile::remove(temp);
-    if (!QFile::copy(source, temp))
-        return false;
-    QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
+    if (!QFile::copy(source, temp)) {
         QFile::remove(temp);
+        if (reason)
+            *reason = WriteFailureReason(temp, QFileInfo(source).size());
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp).toStdString()),
+                            std::filesystem::path(QFile::encodeName(target).toStdString()), error);
+    if (error) {
+        QFile::remove(temp);
+        if (reason)
+            *reason = WriteFailureReason(target, QFileInfo(source).size());
         return false;
     }
     return true;
 }
+
+// Temporary small-backup copies of the file that a run killed between copy and rename left.
+void removeStrayTemporaries(const QString &dataFile)
+{
+    const QFileInfo fi(dataFile);
+    for (const QFileInfo &f : fi.absoluteDir().entryInfoList({QStringLiteral("Kopia * ") + fi.fileName() + QStringLiteral(".tmp~")},
+                                                             QDir::Files | QDir::Hidden))
+        QFile::remove(f.absoluteFilePath());
+}
+
+QHash<QString, QString> &damagedFiles()
+{
+    static QHash<QString, QString> files;
+    return files;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 BackupOptions &CurrentBackupOptions()
@@ -113,19 +149,15 @@ QString DamagedCopyName(const QString &dataFile, const QDateTime &now, int rando
            + QFileInfo(dataFile).fileName() + QStringLiteral(".akz");
 }
 
-bool MakeSmallBackup(const QString &dataFile, bool cleanUp)
+bool MakeSmallBackup(const QString &dataFile, bool cleanUp, QString *reason)
 {
     const BackupOptions &o = CurrentBackupOptions();
-    if (!QFileInfo::exists(dataFile) || !o.smallBackups)
+    if (!QFileInfo(dataFile).isFile() || !o.smallBackups)
         return false;
     const QDate today = QDate::currentDate();
     const QString copy = SmallBackupName(dataFile, today);
-    bool made = false;
-    try {
-        made = copyReplacing(dataFile, copy);
-    } catch (...) {
-        made = false;
-    }
+    removeStrayTemporaries(dataFile);
+    const bool made = copyReplacing(dataFile, copy, reason);
     if (!made || !cleanUp || ProgramTerminating() || !o.deleteSmallAutomatically)
         return made;
 
@@ -161,19 +193,47 @@ bool MakeSmallBackup(const QString &dataFile, bool cleanUp)
 
 bool MakeDamagedFileCopy(const QString &dataFile, QString *madeCopy)
 {
-    const QString name = DamagedCopyName(dataFile, QDateTime::currentDateTime(), int(QRandomGenerator::global()->bounded(79)));
-    // The documented place is the current folder; beside the data file is the fallback, so
-    // the old bytes are kept even when the current folder cannot be written.
-    const QStringList targets = {QDir::current().absoluteFilePath(name),
-                                 QFileInfo(dataFile).absoluteDir().absoluteFilePath(name)};
-    for (const QString &target : targets) {
-        QFile::remove(target);
-        if (QFile::copy(dataFile, target)) {
+    const QFileInfo fi(dataFile);
+    const QString key = fi.absoluteFilePath();
+    const QDir dir = fi.absoluteDir();
+    const QByteArray bytes = readAll(dataFile);
+    // A damaged file met again (every run that opens it meets it) is copied only once.
+    for (const QFileInfo &f : dir.entryInfoList({QStringLiteral("_akz_*") + fi.fileName() + QStringLiteral(".akz")},
+                                                QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (f.size() == bytes.size() && readAll(f.absoluteFilePath()) == bytes) {
+            damagedFiles().insert(key, f.absoluteFilePath());
             if (madeCopy)
-                *madeCopy = target;
+                *madeCopy = f.absoluteFilePath();
             return true;
         }
     }
-    inform(QStringLiteral("!Nie udało się wykonać awaryjnej kopii zapasowej!\r\n") + dataFile + QStringLiteral("\r\n") + name);
-    return false;
+    // Another damaged content met in the same second may have drawn the same number: the
+    // next free number is taken, so no copy is ever given up for its name.
+    const QDateTime now = QDateTime::currentDateTime();
+    const int first = int(QRandomGenerator::global()->bounded(79));
+    QString target;
+    for (int k = 0; target.isEmpty() || QFileInfo::exists(target); ++k)
+        target = dir.absoluteFilePath(DamagedCopyName(dataFile, now, k < 79 ? (first + k) % 79 : k));
+    damagedFiles().insert(key, QString());
+    try {
+        WriteFileAtomically(target, bytes);
+    } catch (const QorError &e) {
+        inform(QStringLiteral("!Nie udało się wykonać awaryjnej kopii zapasowej!\r\n") + dataFile + QStringLiteral("\r\n")
+               + target + QStringLiteral("\r\n") + e.text());
+        return false;
+    }
+    damagedFiles().insert(key, target);
+    if (madeCopy)
+        *madeCopy = target;
+    return true;
+}
+
+bool FoundDamaged(const QString &dataFile, QString *copy)
+{
+    const auto it = damagedFiles().constFind(QFileInfo(dataFile).absoluteFilePath());
+    if (it == damagedFiles().constEnd())
+        return false;
+    if (copy)
+        *copy = it.value();
+    return true;
 }

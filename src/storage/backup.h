@@ -37,8 +37,15 @@ QString DamagedCopyName(const QString &dataFile, const QDateTime &now, int rando
 
 // Copies the data file to its small-backup name (replacing an older copy of that name) when
 // small backups are on; with clean-up and "Kasuj małe kopie automatycznie", deletes the
-// copies older than "Kasuj małe kopie po dniach". True when the copy was made.
-bool MakeSmallBackup(const QString &dataFile, bool cleanUp);
-// Copies an unreadable data file to its emergency name in the current folder (and, when that
-// fails, beside the data file). True when a copy was made; its path in `madeCopy`.
+// copies older than "Kasuj małe kopie po dniach". True when the copy was made; false when
+// small backups are off or the copy failed, with the reason in `reason` for a failure. The
+// copy is written under a temporary name and renamed over the old one, so an older copy
+// stays in place until the new one is whole; temporary copies a killed run left are removed.
+bool MakeSmallBackup(const QString &dataFile, bool cleanUp, QString *reason = nullptr);
+// Copies an unreadable data file beside it under its emergency name, once per distinct
+// content: a copy already there with the same bytes is used again. True when a copy is
+// there; its path in `madeCopy`. The file is remembered as damaged for this run either way.
 bool MakeDamagedFileCopy(const QString &dataFile, QString *madeCopy = nullptr);
+// Whether the file was found damaged in this run, and the path of its copy (empty when the
+// copy could not be made).
+bool FoundDamaged(const QString &dataFile, QString *copy = nullptr);

@@ -11,23 +11,26 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
 void WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
+    const auto fail = [&](QSaveFile &file) {
+        const QString system = file.errorString();
+        file.cancelWriting();
+        throw QorError(WriteFailureReason(path, bytes.size(), system) + QStringLiteral("\r\n") + path);
+    };
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw QorError(file.errorString() + QStringLiteral("\r\n") + path);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw QorError(reason + QStringLiteral("\r\n") + path);
-    }
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly))
+        fail(file);
+    if (file.write(bytes) != bytes.size())
+        fail(file);
     // QSaveFile::commit flushes the temporary file to disk before the rename.
     if (!file.commit())
-        throw QorError(file.errorString() + QStringLiteral("\r\n") + path);
+        throw QorError(WriteFailureReason(path, bytes.size(), file.errorString()) + QStringLiteral("\r\n") + path);
 #ifdef Q_OS_UNIX
     // Make the rename itself durable.
     const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -37,6 +40,35 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
         ::close(fd);
     }
 #endif
+}
+
+QString WriteFailureReason(const QString &path, qint64 bytes, const QString &systemText)
+{
+    const QFileInfo fi(path);
+    const QString folder = fi.absolutePath();
+    if (fi.isDir())
+        return QStringLiteral("Nie można zapisać pliku: w miejscu pliku jest folder o tej nazwie.");
+    if (!QFileInfo(folder).isDir())
+        return QFileInfo::exists(folder)
+                   ? QStringLiteral("Nie można zapisać pliku: w miejscu folderu %1 jest plik.").arg(folder)
+                   : QStringLiteral("Nie można zapisać pliku: folder %1 nie istnieje.").arg(folder);
+#ifdef Q_OS_UNIX
+    struct statvfs fs;
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) == 0) {
+        if (fs.f_flag & ST_RDONLY)
+            return QStringLiteral("Nie można zapisać pliku: dysk z folderem %1 jest tylko do odczytu.").arg(folder);
+        const qint64 free = qint64(fs.f_bavail) * qint64(fs.f_frsize);
+        if (free < bytes + 4096)
+            return QStringLiteral("Nie można zapisać pliku: brak miejsca na dysku (wolne %1, potrzeba %2).")
+                .arg(FileSizeText(free), FileSizeText(bytes));
+    }
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return QStringLiteral("Nie można zapisać pliku: brak uprawnień do zapisu w folderze %1.").arg(folder);
+#endif
+    if (fi.exists() && !fi.isWritable())
+        return QStringLiteral("Nie można zapisać pliku: plik jest tylko do odczytu.");
+    return QStringLiteral("Nie można zapisać pliku: nieznana przyczyna (%1).")
+        .arg(systemText.isEmpty() ? QStringLiteral("brak opisu systemu") : systemText);
 }
 
 namespace {

@@ -8,8 +8,15 @@
 
 // Replaces the file atomically: a temporary file beside it, flushed to disk, renamed over
 // the target, then the directory flushed. A crash or a full disk at any moment leaves the
-// old file or the new one. Raises QorError with the reason on failure.
+// old file or the new one. Raises QorError with the reason on failure (WriteFailureReason)
+// and the path.
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Why a file of that size cannot be written at the path, in Polish, found by looking at the
+// place: "w miejscu pliku jest folder", "folder … nie istnieje", "dysk jest tylko do
+// odczytu", "brak uprawnień do zapisu…", "brak miejsca na dysku…"; when none of these
+// holds, the system's own words after "nieznana przyczyna".
+QString WriteFailureReason(const QString &path, qint64 bytes, const QString &systemText = QString());
 
 // The attribute check of the save procedure: when the file exists and is read-only (or hidden or
 // system, where the platform has those), asks to clear the attributes. True when the file

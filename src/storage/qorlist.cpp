@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <algorithm>
 #include <limits>
@@ -42,6 +43,9 @@ DatabasePathResolver &resolver()
 }
 
 bool g_oneShot = false;
+
+// How long a save waits for another program that is writing the same file.
+constexpr int kSaveLockWaitMs = 3000;
 
 void showMessage(const QString &text, const QString &detail = QString())
 {
@@ -393,8 +397,16 @@ bool tQorList::LoadFromFile(const QString &fileName, bool onlyIfEmpty)
         return true;
     }
     SetLastStorageError(error);
-    showMessage(QStringLiteral("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię zapasową.\r\n") + error);
-    MakeDamagedFileCopy(fileName);
+    QString copy;
+    const bool copied = MakeDamagedFileCopy(fileName, &copy);
+    showMessage(QStringLiteral("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię zapasową.\r\nplik: ")
+                + QFileInfo(fileName).absoluteFilePath() + QStringLiteral("\r\n") + error
+                + (copied ? QStringLiteral("\r\nkopia uszkodzonego pliku: ") + copy : QString()));
+    // A reference list is looked things up in: half of it would give wrong answers, so it
+    // keeps nothing of a damaged file (a working list keeps what it read, for the user to
+    // save what can be saved).
+    if (DatabaseId != 0 && IsReferenceDatabase(DatabaseId))
+        std::vector<std::unique_ptr<QorPersistent>>().swap(m_items);
     // The list keeps its file name, so a later save goes to the same file (through the
     // shrink check); the damaged copy keeps the old bytes. No baseline is known.
     FileName = fileName;
@@ -424,6 +436,25 @@ bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
             else
                 throw QorError(QStringLiteral("Katalog nie istnieje: ") + QFileInfo(path).absolutePath());
         }
+        // A folder where the file belongs is said before anything is asked about it.
+        if (QFileInfo(path).isDir())
+            throw QorError(WriteFailureReason(path, 0) + QStringLiteral("\r\n") + path);
+
+        // One writer at a time: a second program saving the same file waits a moment, then
+        // is told who holds it. The check of the baseline below and the write are one step.
+        QLockFile lock(path + QStringLiteral(".lock"));
+        lock.setStaleLockTime(30000);
+        if (!lock.tryLock(kSaveLockWaitMs)) {
+            qint64 pid = 0;
+            QString host, program;
+            lock.getLockInfo(&pid, &host, &program);
+            throw QorError(QStringLiteral("Plik zapisuje właśnie inny program (%1, proces %2 na komputerze %3); nie "
+                                          "zapisałem go. Spróbuj ponownie za chwilę.\r\n")
+                               .arg(program.isEmpty() ? QStringLiteral("nieznany") : program)
+                               .arg(pid)
+                               .arg(host.isEmpty() ? QStringLiteral("nieznanym") : host)
+                           + path);
+        }
 
         const QFileInfo current(path);
         // The baseline belongs to FileName: another target has none to compare with.
@@ -447,8 +478,14 @@ bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
             }
         }
 
-        if (withSmallBackup && QFileInfo::exists(path))
-            MakeSmallBackup(path, true);
+        QString backupFailure;
+        if (withSmallBackup && QFileInfo::exists(path) && !MakeSmallBackup(path, true, &backupFailure)
+            && CurrentBackupOptions().smallBackups) {
+            if (!Ask(QStringLiteral("Nie udało się wykonać małej kopii zapasowej pliku. Zapisać go mimo to, bez "
+                                    "kopii?\r\n")
+                     + path + QStringLiteral("\r\n") + backupFailure))
+                throw QorError(QStringLiteral("Nie zapisałem pliku bez kopii zapasowej.\r\n") + path);
+        }
 
         tQorStream stream;
         stream.WideHeader = WideHeader;
@@ -486,8 +523,8 @@ bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
         SetLastStorageError(QStringLiteral("Brak pamięci."));
     }
     Q_UNUSED(cancelled);
-    showMessage(QStringLiteral("!Niestety, zapisanie danych nie było możliwe. Być może podałeś nieprawidłową ścieżkę."),
-                kHelpLine + QLatin1Char('\n') + LastStorageError());
+    showMessage(QStringLiteral("!Niestety, zapisanie danych nie było możliwe."),
+                LastStorageError() + QLatin1Char('\n') + kHelpLine);
     return false;
 }
 

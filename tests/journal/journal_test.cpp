@@ -44,7 +44,7 @@ DanePodatkowe GoldenTax()
     d.Okres = QStringLiteral("02M10");
     d.Nazwa = QStringLiteral("Pierwszy Urząd Skarbowy Łódź-Bałuty w Łodzi, ul. Dłuuuga");
     d.Adres = AdresPodatkowy(QStringLiteral("ul. Wróblewskiego 1/9"), QStringLiteral("93-578"), QStringLiteral("Łódź"));
-    d.Konto = QStringLiteral("32101013710055992221000000");
+    d.Konto = QStringLiteral("31101013710055992221000000");
     return d;
 }
 

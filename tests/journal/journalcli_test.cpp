@@ -24,8 +24,8 @@ TEST_F(JournalTest, CliListsRecordsAndPrintsExportLines)
     // A tax payment: the details of its tax block instead of the title, classification 71.
     run = cli({QStringLiteral("journal"), file, QStringLiteral("--elixir"), QStringLiteral("1")}, profile.root());
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("110,20021030,123456,10201026,0,\"12102010260000000200001234\","
-                                      "\"32101013710055992221000000\",\"Jan_Kowalski||ul._Dluga_5|00-950_Lodz\","
+    EXPECT_EQ(run.out, QStringLiteral("110,20021030,123456,10201026,0,\"05102010260000000200001234\","
+                                      "\"31101013710055992221000000\",\"Jan_Kowalski||ul._Dluga_5|00-950_Lodz\","
                                       "\"|Urzad_Skarbowy_Lodz-Baluty|ul._Wroblewskiego_1/9|93-578_Lodz\",0,10101371,"
                                       "\"/TI/N1234563218/OKR/02M10/SFP/PIT4/|TXT/ZOB/2002/LODZ||\",\"\",\"\",\"71\"\n"));
 
@@ -43,12 +43,22 @@ TEST_F(JournalTest, CliListsRecordsAndPrintsExportLines)
     // A journal file cut off inside its record.
     const QByteArray whole = ReadBytes(file);
     const QString damaged = profile.writeFile(QStringLiteral("uszkodzony.dat"), whole.left(whole.size() - 100));
+    // The same record with a digit of the payer's account gone: 25 digits make no line.
+    const QString badAccount = profile.writeFile(
+        QStringLiteral("zle-konto.dat"),
+        QByteArray(whole).replace("05 1020 1026 0000 0002 0000 1234", "05 1020 1026 0000 0002 0000 12 4"));
     const Bad bad[] = {
         {{QStringLiteral("journal"), damaged}, 1, "Nie mogę odczytać pliku."},
         {{QStringLiteral("journal"), file, QStringLiteral("--elixir"), QStringLiteral("2")}, 1,
          "Nie ma wpisu numer 2 (liczba wpisów w dzienniku: 1)."},
         {{QStringLiteral("journal"), file, QStringLiteral("--videotel"), QStringLiteral("1")}, 2, "Użycie:"},
         {{QStringLiteral("journal"), profile.root() + QStringLiteral("brak.dat")}, 1, "plik nie istnieje"},
+        {{QStringLiteral("journal"), badAccount, QStringLiteral("--elixir"), QStringLiteral("1")}, 1,
+         "Nie eksportuję: zapis nie przeszedł kontroli.\n- rachunek zleceniodawcy: niepoprawny numer rachunku "
+         "(05 1020 1026 0000 0002 0000 12 4)"},
+        {{QStringLiteral("journal"), badAccount, QStringLiteral("--videotel"), QStringLiteral("1"), QStringLiteral("--key"),
+          QStringLiteral("k9")},
+         1, "- rachunek zleceniodawcy: niepoprawny numer rachunku"},
     };
     for (const Bad &b : bad) {
         run = cli(b.args, profile.root());

@@ -39,16 +39,16 @@ TDziennikItem Record(const TDane &payer, const TDane &recipient, const char *tit
 
 TDziennikItem PolishRecord()
 {
-    return Record(Party("Jan Kowalski", "Jan Kowalski", "ul. Długa 5", "00-950", "Łódź", "12 1020 1026 0000 0002 0000 1234"),
+    return Record(Party("Jan Kowalski", "Jan Kowalski", "ul. Długa 5", "00-950", "Łódź", "05 1020 1026 0000 0002 0000 1234"),
                   Party("Urząd Skarbowy Łódź-Bałuty", "", "ul. Wróblewskiego 1/9", "93-578", "Łódź",
-                        "32 1010 1371 0055 9922 2100 0000"),
+                        "31 1010 1371 0055 9922 2100 0000"),
                   "PIT-4 za październik", 12345650, QDate(2026, 3, 2));
 }
 
 TDziennikItem LongRecord()
 {
     return Record(Party(kLongPayer, "", "al. Jana Pawła II 120/45 lok. 7, klatka B, piętro 3",
-                        "02-777", "Warszawa-Śródmieście Północne", "12102010260000000200001234"),
+                        "02-777", "Warszawa-Śródmieście Północne", "05102010260000000200001234"),
                   Party("Anna Nowak - Biuro Rachunkowe \"Bilans\"", "Anna Nowak", "Kwiatowa 1", "31-000", "Kraków",
                         "PL61 1090 1014 0000 0712 1981 2874"),
                   kLongTitle, 120500, QDate(2026, 1, 15));
@@ -66,12 +66,12 @@ TEST(JournalExportLines, ElixirLines)
     };
     const Case cases[] = {
         {"Polish letters, grouped accounts, half a grosz rounded up", PolishRecord(),
-         "110,20260302,123457,10201026,0,\"12102010260000000200001234\",\"32101013710055992221000000\","
+         "110,20260302,123457,10201026,0,\"05102010260000000200001234\",\"31101013710055992221000000\","
          "\"Jan_Kowalski||ul._Dluga_5|00-950_Lodz\","
          "\"|Urzad_Skarbowy_Lodz-Baluty|ul._Wroblewskiego_1/9|93-578_Lodz\",0,10101371,"
          "\"PIT-4_za_pazdziernik|||\",\"\",\"\",\"51\""},
         {"long names and title in lines of 35, quotes removed, IBAN prefix", LongRecord(),
-         "110,20260115,1205,10201026,0,\"12102010260000000200001234\",\"61109010140000071219812874\","
+         "110,20260115,1205,10201026,0,\"05102010260000000200001234\",\"61109010140000071219812874\","
          "\"Przedsiebiorstwo_Zubr_Handlowo-Us|lugowe_Spolka_Jawna_Zbigniew_Zoltow|al._Jana_Pawla_II_120/45_lok._7,_kl|"
          "02-777_Warszawa-Srodmiescie_Polnocn\","
          "\"Anna_Nowak|Anna_Nowak_-_Biuro_Rachunkowe_Bila|Kwiatowa_1|31-000_Krakow\",0,10901014,"
@@ -120,7 +120,8 @@ QStringList ElixirFields(const QString &line)
 TDziennikItem TaxRecord(int kind, const TDane &recipient, QChar idKind, const char *id, const char *period,
                         const char *symbol, const char *obligation)
 {
-    TDziennikItem r = Record(Party("Jan Kowalski", "", "ul. Długa 5", "00-950", "Gdańsk", "10101140-6666-222-3"),
+    // The payer's account is a whole NRB: a bank file takes no other.
+    TDziennikItem r = Record(Party("Jan Kowalski", "", "ul. Długa 5", "00-950", "Gdańsk", "05 1020 1026 0000 0002 0000 1234"),
                              recipient, "tytuł, który w pliku nie stoi", 123450000, QDate(2026, 12, 21));
     r.setRodzaj(kind);
     DanePodatkowe d;
@@ -145,7 +146,7 @@ TEST(JournalExportLines, TaxPaymentsCarryTheStructuredDetailsOfTheirBlock)
     const TDane pesel = Party("Urząd Skarbowy Gdańsk", "", "ul. Długa 1", "80-831", "Gdańsk",
                               "27 1010 0071 2221 4405 1401 3590");
     const TDane office = Party("Urząd Skarbowy Gdańsk", "", "ul. Długa 1", "80-831", "Gdańsk",
-                               "32 1010 1371 0055 9922 2100 0000");
+                               "31 1010 1371 0055 9922 2100 0000");
     // The details fill the field's lines of 35 characters one after another, as every text
     // of the line does; the bank joins them again.
     const struct { const char *what; TDziennikItem record; const char *account, *details, *classification; } cases[] = {
@@ -156,7 +157,7 @@ TEST(JournalExportLines, TaxPaymentsCarryTheStructuredDetailsOfTheirBlock)
          "27101000712221440514013590", "/TI/P44051401359/OKR/25R/SFP/PIT-36|LS/TXT/DEC_12/2026||", "71"},
         {"PCC-3 to the office, another document, no period, the obligation cut to 20",
          TaxRecord(37, office, u'3', "AKT12345", "0", "PCC-3", "W TYM ODS.1 234,56 zł"),
-         "32101013710055992221000000", "/TI/3AKT12345/OKR/0/SFP/PCC-3/TXT/W|_TYM_ODS.1_234,56_z||", "71"},
+         "31101013710055992221000000", "/TI/3AKT12345/OKR/0/SFP/PCC-3/TXT/W|_TYM_ODS.1_234,56_z||", "71"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,14 +228,14 @@ TEST(JournalExportLines, VideoTelLines)
     const Case cases[] = {
         {"12,05 zł and a key with other characters", LongRecord(), "ab12-3",
          noBanks + QStringLiteral(" \"Anna Nowak - Biuro Rachunkowe \"\"Bil ans\"\"\" \"PL61109010140000071219812874\" 123 12.05 ")
-             + noBanks + QStringLiteral(" \"") + payer + QStringLiteral("\" \"12102010260000000200001234\" \"")
+             + noBanks + QStringLiteral(" \"") + payer + QStringLiteral("\" \"05102010260000000200001234\" \"")
              + QString::fromUtf8(kLongTitle).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('"'), QStringLiteral("\"\""))
              + QStringLiteral("\" \"PLN\" \"")
              + Skroc(30, QStringLiteral("Anna Nowak - Biuro Rachunkowe \"Bilans\"")).replace(QLatin1Char('"'), QStringLiteral("\"\""))
              + QStringLiteral("\" \"Anna Nowak - Biuro Rachunkowe \"\"Bil ans\"\"\" \"N\" \"\"")},
         {"Polish letters kept, quotes doubled, a negative amount", quoted, "7",
-         noBanks + QStringLiteral(" \"Urząd Skarbowy Łódź-Bałuty\" \"32101013710055992221000000\" 7 -5.07 ") + noBanks
-             + QStringLiteral(" \"Jan Kowalski\" \"12102010260000000200001234\" \"Faktura \"\"A\"\" wrzesień\" \"PLN\" "
+         noBanks + QStringLiteral(" \"Urząd Skarbowy Łódź-Bałuty\" \"31101013710055992221000000\" 7 -5.07 ") + noBanks
+             + QStringLiteral(" \"Jan Kowalski\" \"05102010260000000200001234\" \"Faktura \"\"A\"\" wrzesień\" \"PLN\" "
                               "\"Urząd Skarbowy Łódź-Bałuty\" \"Urząd Skarbowy Łódź-Bałuty\" \"N\" \"\"")},
     };
     for (const Case &c : cases) {

@@ -36,10 +36,8 @@ TEST_F(JournalTest, ReprintOfARecordPrintsItsSlipAndFilesACopy)
 
     InstallJournalReprint();
     {
-        // The golden parties' accounts fail their check; the user goes on with both.
+        // The golden parties' accounts pass their check: nothing is asked.
         ScriptedMessages script;
-        script.expect(QStringLiteral("Podany numer konta nie jest prawidłowy"), MessageResult::Cancel);
-        script.expect(QStringLiteral("Podany numer konta nie jest prawidłowy"), MessageResult::Cancel);
         WydrukujPonownie(record);
     }
 

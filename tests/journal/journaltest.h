@@ -80,7 +80,7 @@ inline TDane GoldenPayer()
     d.Kod = d.KodWysylki = QStringLiteral("00-950");
     d.Miasto = d.MiastoWysylki = QStringLiteral("Łódź");
     d.Bank = QStringLiteral("PKO BP");
-    d.Konto = QStringLiteral("12 1020 1026 0000 0002 0000 1234");
+    d.Konto = QStringLiteral("05 1020 1026 0000 0002 0000 1234");
     d.NIP = QStringLiteral("123-456-32-18");
     d.PEsel = QStringLiteral("80010112345");
     d.telefon = QStringLiteral("22 123 45 67");
@@ -95,6 +95,6 @@ inline TDane GoldenRecipient()
     d.Adres = d.AdresWysylki = QStringLiteral("ul. Wróblewskiego 1/9");
     d.Kod = d.KodWysylki = QStringLiteral("93-578");
     d.Miasto = d.MiastoWysylki = QStringLiteral("Łódź");
-    d.Konto = QStringLiteral("32 1010 1371 0055 9922 2100 0000");
+    d.Konto = QStringLiteral("31 1010 1371 0055 9922 2100 0000");
     return d;
 }

@@ -258,8 +258,8 @@ TEST_F(JournalWindow, SavesTheShownRecordsWithFullTextsAndExportsALine)
         QTest::mouseClick(w.bElixir(), Qt::LeftButton);
     }
     EXPECT_FALSE(QFile::exists(xir));
-    w.Zaznaczony()->Wystawca.Konto = QStringLiteral("12 1020 1026 0000 0002 0000 1234");
-    w.Zaznaczony()->Odbiorca.Konto = QStringLiteral("32 1010 1371 0055 9922 2100 0000");
+    w.Zaznaczony()->Wystawca.Konto = QStringLiteral("05 1020 1026 0000 0002 0000 1234");
+    w.Zaznaczony()->Odbiorca.Konto = QStringLiteral("31 1010 1371 0055 9922 2100 0000");
     {
         ScriptedMessages script;
         script.expect(QStringLiteral("Dopisałem przelew do pliku Elixir-O."));

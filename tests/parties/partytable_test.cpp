@@ -6,6 +6,8 @@
 #include "printing/tables.h"
 #include "support/scriptedmessages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -198,4 +200,34 @@ TEST(PartyGrid, PrintedCellsShowBarsAndTagsAsTextAndSkipEmptyRows)
     ASSERT_EQ(table.rows->size(), 2); // header and one row
     EXPECT_EQ(table.rows->at(1), "<opisfont>A\u00a6B|<opisfont>&lt;b&gt;x&lt;/b&gt; &amp; y");
     EXPECT_TRUE(table.repeatHeader);
+}
+
+// Every input the fuzz target keeps (its seeds and its findings): what the reader takes,
+// the writer writes so that it reads back the same.
+TEST(PartyFile, WhatIsWrittenReadsBackForTheFuzzCorpus)
+{
+    const QDir corpus(QStringLiteral(WELORAT_SOURCE_DIR "/fuzz/corpus/party_csv"));
+    const QStringList inputs = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(inputs.isEmpty());
+    for (const QString &name : inputs) {
+        QFile f(corpus.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QList<TDane> parties;
+        try {
+            parties = ReadPartiesCsv(f.readAll(), name);
+        } catch (const QorError &) {
+            continue; // refused with its message: nothing to write
+        }
+        QList<TDane> filled;
+        for (const TDane &d : parties)
+            if (!PartyCsvRecord(d).trimmed().isEmpty())
+                filled << d;
+        const QByteArray written = PartiesCsvBytes(parties);
+        try {
+            EXPECT_EQ(ReadPartiesCsv(written, name), filled) << name.toStdString() << ' ' << written.toHex().toStdString();
+        } catch (const QorError &e) {
+            ADD_FAILURE() << name.toStdString() << ": the reader refuses what the writer wrote: "
+                          << e.text().toStdString();
+        }
+    }
 }

@@ -279,6 +279,113 @@ TEST_F(TaxTransferWindow, FinishChecksEveryPageHoweverTheLastPageWasReached)
     EXPECT_EQ(journal->Count(), 0);
 }
 
+TEST_F(TaxTransferWindow, DoubtfulDataIsAskedAboutBeforeTheSlipAndNoMeansNothingPrinted)
+{
+    // The inputs the command line refuses, typed into the window: the window asks once before
+    // anything is printed; "no" prints nothing and files nothing, "yes" prints.
+    struct Case
+    {
+        const char *what;
+        std::function<void(TeNowyPrzelewPodatki *)> spoilPayer, spoilPayment;
+        const char *recipientAccount;
+        const char *reason;
+    };
+    const char *good = "88 1020 1042 0000 8102 0000 2345";
+    const auto none = [](TeNowyPrzelewPodatki *) {};
+    // The slips go to a contractor's account, so that any form symbol has an account to go to.
+    auto contractor = std::make_unique<tQorItem>();
+    contractor->Party.Nazwa = QStringLiteral("Gmina Piaseczno");
+    tQorItem *gmina = contractor.get();
+    contractors->Add(std::move(contractor));
+    const Case cases[] = {
+        {"the payer's account with wrong check digits",
+         [](TeNowyPrzelewPodatki *w) { retype(w->eDluznikKonto, QStringLiteral("PL62109010140000071219812874")); }, none,
+         good, "rachunek zleceniodawcy: niepoprawny numer rachunku (PL62109010140000071219812874)"},
+        {"a control character pasted into the payer's address",
+         [](TeNowyPrzelewPodatki *w) { w->eDluznikAdres->setText(QString::fromUtf8("ul. D\x1b[31mługa 5")); }, none,
+         good, "adres zleceniodawcy: znak sterujący U+001B (pozycja 6)"},
+        {"a form symbol of no form", none,
+         [](TeNowyPrzelewPodatki *w) { retype(w->cbFormularz->lineEdit(), QStringLiteral("7VAT")); }, good,
+         "symbol formularza: nieznany symbol „7VAT”"},
+        {"the recipient's account with wrong check digits", none, none, "89 1020 1042 0000 8102 0000 2345",
+         "rachunek odbiorcy: niepoprawny numer rachunku (89 1020 1042 0000 8102 0000 2345)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(jobs.path);
+        TeNowyPrzelewPodatki w;
+        w.show();
+        click(w.rbCzystaKartka);
+        click(w.rbBezgotowkowy);
+        click(w.nextButton());
+        typePayer(&w);
+        c.spoilPayer(&w);
+        click(w.nextButton());
+        gmina->Party.Konto = QString::fromUtf8(c.recipientAccount);
+        QTest::keyClick(w.cbKontrahenci, Qt::Key_Down); // the contractor, chosen in the picker
+        ASSERT_TRUE(w.rbKontrahent->isChecked());
+        click(w.nextButton());
+        typePayment(&w);
+        c.spoilPayment(&w);
+        ASSERT_EQ(w.currentPage(), 3);
+        {
+            ScriptedMessages script;
+            script.expect(QStringLiteral("Dane nie przeszły kontroli. Drukować mimo to?"), MessageResult::Cancel)
+                .expect(QStringLiteral("Przerwano."));
+            click(w.nextButton());
+            ASSERT_FALSE(script.shown().isEmpty());
+            EXPECT_TRUE(script.shown().at(0).detail.contains(QString::fromUtf8(c.reason)))
+                << script.shown().at(0).detail.toStdString();
+            EXPECT_EQ(script.pending(), 0);
+        }
+        EXPECT_FALSE(QFile::exists(jobs.path));
+        EXPECT_EQ(journal->Count(), 0);
+        EXPECT_EQ(w.currentPage(), 3); // the user can mend the value and print again
+        {
+            ScriptedMessages script;
+            script.expect(QStringLiteral("Dane nie przeszły kontroli. Drukować mimo to?"), MessageResult::Ok)
+                .expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Cancel);
+            click(w.nextButton());
+            EXPECT_EQ(script.pending(), 0);
+        }
+        EXPECT_TRUE(QFile::exists(jobs.path));
+        ASSERT_EQ(journal->Count(), 1);
+        journal->FreeAll();
+    }
+
+    // An identifier, a period or an amount the window cannot accept never gets as far as the
+    // question: its page stops with the reason.
+    TeNowyPrzelewPodatki w;
+    w.show();
+    click(w.nextButton());
+    typePayer(&w);
+    retype(w.eNIP, QStringLiteral("5253000666"));
+    retype(w.eID, QStringLiteral("5253000666"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Wpisz prawidłowy identyfikator!"));
+        click(w.nextButton());
+        EXPECT_EQ(w.currentPage(), 1);
+    }
+    QFile::remove(jobs.path);
+    w.setCurrentPage(3);
+    typePayment(&w);
+    retype(w.cbOkres->lineEdit(), QStringLiteral("M13"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Nieprawidłowy okres: 26M13"));
+        click(w.nextButton());
+        EXPECT_EQ(w.currentPage(), 3);
+    }
+    typePayment(&w);
+    retype(w.ceKwota, QStringLiteral("12,345"));
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Nieprawidłowa kwota: 12,345\nKwota przelewu może mieć najwyżej dwa miejsca po przecinku."));
+    click(w.nextButton());
+    EXPECT_EQ(w.currentPage(), 3);
+    EXPECT_FALSE(QFile::exists(jobs.path));
+}
+
 // PIT, CIT and VAT go to the micro-account whatever the identifier: with one that makes
 // none the window asks for a NIP or PESEL and prints nothing. Another tax goes to the
 // office's account, which the shipped offices do not have.

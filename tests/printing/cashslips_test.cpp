@@ -3,6 +3,7 @@
 #include "printing/slipblock.h"
 #include "printing/slipdispatch.h"
 #include "support/pdfjobs.h"
+#include "support/scriptedmessages.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,9 @@ TEST(DowodKasowy, CopiesWithTheirLabelsNumbersAndAmount)
         z.tytul = QStringLiteral("Faktura 1|2026"); // a "|" must not move the cells
         if (c.block)
             z.zalacznik = BlokKasowy({12, 5, 17, QStringLiteral("KP/12/2026"), QStringLiteral("Kasa główna")});
+        ScriptedMessages messages;
+        if (c.kind == 8) // the office's long name under the last signature, in its quarter
+            messages.expect("- podpis wypłacającego (22 znaków z 35)");
         ASSERT_TRUE(DrukujPrzelew(z)) << c.what;
         const PdfText pdf = jobs.text();
         ASSERT_EQ(pdf.pages.size(), 1) << c.what;

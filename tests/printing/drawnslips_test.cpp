@@ -143,7 +143,7 @@ TEST(DrawnSlips, DispatcherChecksAmountAndAccountsFirst)
             const bool asks = payerSide ? c.payer : c.recipient;
             ScriptedMessages messages;
             if (asks)
-                messages.expect("Podany numer konta nie jest prawidłowy", MessageResult::Ok); // stop
+                messages.expect("Dane nie przeszły kontroli. Drukować mimo to?", MessageResult::Cancel); // stop
             if (asks)
                 EXPECT_THROW(DrukujPrzelew(z), QorError) << c.kind << " payer " << payerSide;
             else

@@ -56,7 +56,8 @@ TEST(CliPrintSlip, BadInputIsRefusedWithAPolishMessage)
         {{"--kind", "29", "--pdf", pdf, "--colour"}, 2, "Nieznany argument: --colour"},
         {{"--kind", "5", "--pdf", pdf}, 1, "Nie umiem jeszcze drukować przekazu pocztowego!"},
         {{"--kind", "99", "--pdf", pdf}, 1, "Nie wydrukowano"},
-        {{"--kind", "28", "--pdf", pdf, "--recipient-account", "12345-ABC"}, 1, "Przerwano."},
+        {{"--kind", "28", "--pdf", pdf, "--recipient-account", "12345-ABC"}, 1,
+         "Nie drukuję: dane nie przeszły kontroli.\n- rachunek odbiorcy: niepoprawny numer rachunku (12345-ABC)"},
     };
     for (const Case &c : cases) {
         const CliResult r = run(c.args);

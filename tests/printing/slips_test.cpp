@@ -167,7 +167,7 @@ TEST(CzerwonyPrzelew, FieldsInTheirCellsInEveryQuarter)
         ZlecenieZaplaty z = zlecenie(29, c.konto, kNrb);
         ScriptedMessages messages;
         if (c.konto == kNieDzieli)
-            messages.expect("Podany numer konta nie jest prawidłowy", MessageResult::Cancel); // print it anyway
+            messages.expect("Dane nie przeszły kontroli. Drukować mimo to?", MessageResult::Ok); // print it anyway
         ASSERT_TRUE(DrukujPrzelew(z)) << c.what;
         dpCashPayment = false;
         const PdfText pdf = jobs.text();
@@ -338,12 +338,12 @@ TEST(FormularzZNadrukiem, AccountRulesTransferMarkAndMarkers)
     {
         // Asked first: stopping prints nothing.
         ScriptedMessages messages;
-        messages.expect("Podany numer konta nie jest prawidłowy", MessageResult::Ok);
+        messages.expect("Dane nie przeszły kontroli. Drukować mimo to?", MessageResult::Cancel);
         EXPECT_THROW(DrukujPrzelew(z), QorError);
         EXPECT_FALSE(QFile::exists(jobs.path));
     }
     ScriptedMessages messages;
-    messages.expect("Podany numer konta nie jest prawidłowy", MessageResult::Cancel);
+    messages.expect("Dane nie przeszły kontroli. Drukować mimo to?", MessageResult::Ok);
     ASSERT_TRUE(DrukujPrzelew(z));
     PdfText pdf = jobs.text();
     const double x0 = 12, x1 = 148;

@@ -159,8 +159,11 @@ TEST(TaxSlip, LongTextsAndIdentityCardNumbers)
     w.rodzajId = u'3';
     w.id = QStringLiteral("AKT NOTARIALNY 1234");
     w.okres = QStringLiteral("0");
+    // A number longer than the field is no number the bank can match: asked about first,
+    // then cut with a word.
     ScriptedMessages messages;
-    messages.expect("identyfikator (14 znaków z 17)");
+    messages.expect("identyfikator płatnika (inny dokument): niepoprawny numer „AKT NOTARIALNY 1234”", MessageResult::Ok)
+        .expect("identyfikator (14 znaków z 17)");
     ASSERT_TRUE(drukuj(w));
     const PdfText pdf = jobs.text();
     ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "AKTNOTARIALNY1", "another document");

@@ -10,6 +10,7 @@
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
 #include "support/clirun.h"
+#include "support/testprofile.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,4 +107,46 @@ TEST(CliOffices, AnswersFromTheShippedListsInANewProfile)
     }
     EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("skarbowe.dat")));
     EXPECT_TRUE(QFile::exists(DefaultDataDir() + QStringLiteral("Miasta.dat")));
+}
+
+TEST(CliOffices, ADamagedListIsNeverUsedHalfRead)
+{
+    const QByteArray shipped = TestProfile::readFile(kShipped + QStringLiteral("skarbowe.dat"));
+    ASSERT_GT(shipped.size(), 1000);
+    const QString list = DefaultDataDir() + QStringLiteral("skarbowe.dat");
+    QDir().mkpath(DefaultDataDir());
+    // A long cut leaves many offices readable, a short one none: the answer is the same.
+    for (const qsizetype keep : {shipped.size() * 3 / 5, qsizetype(5)}) {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(shipped.left(keep));
+        f.close();
+        for (int run = 0; run < 2; ++run) {
+            const CliResult r = RunCli({"office", "5250007738"});
+            EXPECT_EQ(r.code, 1) << keep << r.out.toStdString();
+            EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8("Plik listy urzędów skarbowych jest uszkodzony i nie został "
+                                                         "użyty.\n")
+                                       + QFileInfo(list).absoluteFilePath()))
+                << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("Kopia uszkodzonego pliku: ") + QFileInfo(list).absolutePath()
+                                       + QStringLiteral("/_akz_")))
+                << r.err.toStdString();
+            EXPECT_FALSE(r.err.contains(QString::fromUtf8("żaden urząd nie ma takiego prefiksu")));
+        }
+    }
+    // One copy per distinct damaged content, beside the file.
+    EXPECT_EQ(QDir(DefaultDataDir()).entryList({QStringLiteral("_akz_*skarbowe.dat.akz")}).size(), 2);
+}
+
+TEST(CliOffices, AShippedListThatCannotBeCopiedIsReportedOnceWithTheReason)
+{
+    // A folder stands where the list belongs.
+    ASSERT_TRUE(QDir().mkpath(DefaultDataDir() + QStringLiteral("skarbowe.dat")));
+    const CliResult r = RunCli({"office", "5250007738"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count(QString::fromUtf8("Nie udało się skopiować listy „skarbowe.dat”")), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("w miejscu pliku jest folder"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("Brak pliku listy urzędów skarbowych."))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QString::fromUtf8("Nie znalazłem urzędu")));
 }

@@ -2,6 +2,7 @@
 
 #include "base/qorerror.h"
 #include "rules/amounts.h"
+#include "rules/inputcheck.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -83,6 +84,10 @@ Kwota SprawdzonaKwotaZPola(const QLineEdit *e, const QString &pole)
         StopWith(QStringLiteral("%1 nie jest liczbą!\n%2").arg(e->text(), pole));
     if (k->units() < 0 || *k > Kwota::fromZlote(2147483647))
         StopWith(QStringLiteral("Nieprawidłowa kwota: %1\n%2 musi być liczbą od 0 do 2 147 483 647 zł.")
+                     .arg(e->text(), pole));
+    // A slip carries whole grosze: a typed fraction of a grosz is not rounded away unseen.
+    if (!KwotaDoGrosza(e->text()))
+        StopWith(QStringLiteral("Nieprawidłowa kwota: %1\n%2 może mieć najwyżej dwa miejsca po przecinku.")
                      .arg(e->text(), pole));
     return *k;
 }
