@@ -69,3 +69,28 @@ OkresPlatnosci OkresMiesiacaPrzed(QorDateTime termin)
     const QDate before = QDate(d.year(), d.month(), 1).addMonths(-1);
     return {QString::number(before.year()), WpisMiesiaca(before.month())};
 }
+
+QDate PoczatekOkresu(const QString &rok, const QString &okres)
+{
+    bool ok = false;
+    int year = rok.trimmed().toInt(&ok);
+    if (!ok || year < 0)
+        return QDate();
+    if (year < 100)
+        year += 2000;
+    const QString code = okres.section(QLatin1Char(':'), 0, 0).trimmed().toUpper();
+    const auto number = [&code](int from, int length) {
+        bool good = false;
+        const int n = code.mid(from, length).toInt(&good);
+        return good && code.mid(from, length).size() == length ? n : -1;
+    };
+    if (code == QLatin1String("R"))
+        return QDate(year, 1, 1);
+    if (code.startsWith(QLatin1Char('K')) && code.size() == 3 && number(1, 2) >= 1 && number(1, 2) <= 4)
+        return QDate(year, (number(1, 2) - 1) * 3 + 1, 1);
+    if (code.startsWith(QLatin1Char('M')) && code.size() == 3)
+        return QDate(year, number(1, 2), 1);
+    if (code.startsWith(QLatin1Char('D')) && code.size() == 5 && number(1, 2) >= 1 && number(1, 2) <= 3)
+        return QDate(year, number(3, 2), (number(1, 2) - 1) * 10 + 1);
+    return QDate();
+}

@@ -44,3 +44,8 @@ struct OkresPlatnosci
     QString okres;
 };
 OkresPlatnosci OkresMiesiacaPrzed(QorDateTime termin);
+
+// The first day of the period a slip names: the year ("2025" or "25") and the period entry
+// (its code before the colon): 1 January for "R", the quarter's, month's or decade's first
+// day. An invalid date when the year or the code cannot be read.
+QDate PoczatekOkresu(const QString &rok, const QString &okres);
