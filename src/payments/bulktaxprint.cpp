@@ -18,12 +18,13 @@ void SprawdzParametrySerii(const ParametrySeriiPodatkowej &p)
         throw QorError(QStringLiteral("Wybierz okres, za który ma być dokonana wpłata!"));
 }
 
-QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze)
+QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze, const QString &formularz,
+                                          const QString &rodzajKonta)
 {
     QList<QPair<int, int>> out;
     for (int r = 0; r < wiersze.size(); ++r)
         for (int c = kkNazwa; c < kkKolumn; ++c)
-            if (!KomorkaPoprawna(c, wiersze.at(r).komorka(c)))
+            if (KomorkaPotrzebna(wiersze.at(r), c, formularz, rodzajKonta) && !KomorkaPoprawna(c, wiersze.at(r).komorka(c)))
                 out.append({r, c});
     return out;
 }

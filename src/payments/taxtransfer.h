@@ -123,6 +123,10 @@ struct PrzelewPodatkowy
     bool drukujDate = true;
     bool gotowka = false;
 };
+// What the user is asked to confirm before the payment is printed, in this order: an amount
+// of 0 that is to be printed; a payment date before the first day of the period the slip
+// names (the year entry and the period entry of the window).
+QStringList PytaniaPrzedWydrukiem(const PrzelewPodatkowy &p, const QString &rok, const QString &okres);
 // "symbol okres zobowiązanie".
 QString TytulPrzelewu(const PrzelewPodatkowy &p);
 // The 225-byte tax block of the payment, with the account printed.

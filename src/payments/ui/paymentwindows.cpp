@@ -1,6 +1,7 @@
 #include "payments/ui/paymentwindows.h"
 
 #include "base/ui/launchercommands.h"
+#include "base/ui/windowhelpers.h"
 #include "payments/ui/taxtransferwindow.h"
 
 #include <QApplication>
@@ -8,5 +9,5 @@
 void BindPaymentWindows()
 {
     BindLauncherCommand(LauncherCommand::NowyPrzelewPodatkowy,
-                        [] { NowyPrzelewPodatkowy(QApplication::activeWindow()); });
+                        [] { NowyPrzelewPodatkowy(DialogParent()); });
 }
