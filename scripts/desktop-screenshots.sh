@@ -13,6 +13,8 @@ build=$(realpath "${WELORAT_BUILD:-build/ci}")
 out=$(realpath -m "${1:-screenshots}")
 mkdir -p "$out"
 export WELORAT_SHOTS_BUILD="$build" WELORAT_SHOTS_OUT="$out"
+# The sanitizer build leaks nothing of its own; the system libraries' leaks are suppressed.
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -euo pipefail -c '
     export QT_QPA_PLATFORM=xcb

@@ -62,7 +62,7 @@ TEST_F(JournalScreens, TheSaveDialogComesInFrontOfTheJournalInPolish)
             ASSERT_NE(qobject_cast<QFileDialog *>(dialog), nullptr);
             // The window manager gives the dialog the focus: it is the one in front.
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            EXPECT_EQ(QGuiApplication::focusWindow(), dialog->windowHandle());
+            EXPECT_EQ(QApplication::activeWindow(), dialog);
             EXPECT_EQ(dialog->windowHandle()->transientParent(), journal->windowHandle());
             shoot(QStringLiteral("dziennik-z-oknem-zapisu"));
             dialog->grab().save(folder + QStringLiteral("/okno-zapisu-pliku.png"));

@@ -153,6 +153,11 @@ TEST_F(PartyWindowsTest, PickerFiltersAndMultiplePickerDisablesEmptySides)
 
     TeWybierzKontrahentow many;
     many.show();
+    // Every button shows its whole caption ("« ...w&szystko" was cut off), however small the window.
+    many.resize(200, 200);
+    QApplication::processEvents();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(many.button(i)->width(), many.button(i)->sizeHint().width()) << i;
     EXPECT_EQ(many.source()->count(), 2);
     QTest::mouseClick(many.button(1), Qt::LeftButton);
     EXPECT_EQ(many.chosen()->count(), 2);

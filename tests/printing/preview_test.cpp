@@ -1,4 +1,5 @@
 #include "printing/dprinter.h"
+#include "printing/ui/desktopprint.h"
 #include "printing/ui/previewwindow.h"
 #include "support/pdfreadback.h"
 #include "support/scriptedmessages.h"
@@ -7,11 +8,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -167,4 +170,26 @@ TEST(TeDPrinter, PrintQuestionDeclinedKeepsThePreview)
     EXPECT_TRUE(r.offerDontShow);
     const int day = int(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
     EXPECT_EQ(r.dontShowKey, QString::number(day / 50) + "_drukzpodgladu");
+}
+
+TEST(SystemPrintDialog, ProposesAPdfNamedAfterTheDocumentInTheDocumentsFolder)
+{
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    struct Case { const char *title; const char *file; };
+    const Case cases[] = {
+        {"Przelew VAT7 26M04", "Przelew VAT7 26M04.pdf"},
+        {"Raport: 1/2026?", "Raport_ 1_2026_.pdf"}, // characters a file name cannot hold
+        {"   ", "Wydruk.pdf"},
+    };
+    for (const Case &c : cases) {
+        QPrinter printer;
+        PrepareSystemPrintDialog(printer, QString::fromUtf8(c.title));
+        EXPECT_EQ(printer.outputFileName(), documents.filePath(QString::fromUtf8(c.file))) << c.title;
+        EXPECT_EQ(printer.docName(), QString::fromUtf8(c.title));
+    }
+    // A file chosen before is kept.
+    QPrinter printer;
+    printer.setOutputFileName(QStringLiteral("/tmp/moj.pdf"));
+    PrepareSystemPrintDialog(printer, QStringLiteral("Przelew"));
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/moj.pdf"));
 }

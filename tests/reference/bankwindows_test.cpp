@@ -90,7 +90,7 @@ TEST(NipTester, AnswersAsTheNumberIsTyped)
     UstawDodawanieUrzedu({});
 }
 
-TEST_F(BankWindowTest, FiltersWithEnterAndKeepsTheSelectedRow)
+TEST_F(BankWindowTest, FiltersAsTypedOrWithEnterAndKeepsTheSelectedRow)
 {
     TeModulBazaBankow window;
     window.show();
@@ -119,8 +119,10 @@ TEST_F(BankWindowTest, FiltersWithEnterAndKeepsTheSelectedRow)
     EXPECT_EQ(window.Grid()->rowCount(), inGdansk);
     EXPECT_EQ(window.Grid()->item(window.Grid()->currentRow(), 1)->text(), QStringLiteral("10101140"));
 
+    // Typing alone filters after a short pause, without Enter.
     TypeText(window.eNumer(), QStringLiteral("1240"));
-    QTest::keyClick(window.eNumer(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Grid()->rowCount() < inGdansk; }, 2000));
+    ASSERT_GT(window.Grid()->rowCount(), 0);
     for (int r = 0; r < window.Grid()->rowCount(); ++r)
         ASSERT_TRUE(window.Grid()->item(r, 1)->text().contains(QStringLiteral("1240")));
     EXPECT_TRUE(window.lPodsumowanie()->text().endsWith(QStringLiteral("3153 ogółem w bazie.")));
