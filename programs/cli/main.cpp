@@ -6,6 +6,7 @@
 #include "datecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
+#include "paymentcodecommands.h"
 #include "rulescommands.h"
 #include "slipcommands.h"
 #include "storagecommands.h"
@@ -43,6 +44,8 @@ const CliCommand kCommands[] = {
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
+    {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
+    {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
 };
 
 void usage(QTextStream &err)

@@ -6,6 +6,7 @@
 #include "support/modal.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -138,6 +139,7 @@ TEST(MessageDialog, AQuestionWithThreeAnswersReturnsEachOfThem)
             EXPECT_EQ(w->findChild<QPushButton *>("bNie")->text(), "&Nie");
             EXPECT_EQ(w->findChild<QPushButton *>("bAnuluj")->text(), "&Anuluj");
             EXPECT_FALSE(d->countdownRunning());
+            KeepScreenshot(w, QStringLiteral("pytanie-tak-nie-anuluj"));
             QTest::mouseClick(w->findChild<QPushButton *>(c.button), Qt::LeftButton);
         });
         EXPECT_EQ(AskYesNoCancel("Zapisać zmiany?\nInaczej przepadną."), c.result) << c.button;

@@ -12,6 +12,7 @@
 #include "storage/qoritem.h"
 #include "support/modal.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -428,6 +429,7 @@ TEST_F(JournalWindow, AReprintIsOneMoreRowWithItsPrintTimeAndTheSumCountsThePaym
     EXPECT_TRUE(w.Grid()->item(rows - 1, 3)->text().startsWith(QStringLiteral("ponownie ") + today))
         << w.Grid()->item(rows - 1, 3)->text().toStdString();
     EXPECT_EQ(w.Grid()->item(1, 3)->text(), QString()); // a record from before keeps no print date
+    KeepScreenshot(&w, QStringLiteral("tedziennikzetorka"));
     // 170 zł of the others and the 300 zł paid once.
     EXPECT_EQ(plain(w.lPodsumowanie()->text()),
               QStringLiteral("pasuje 6 druków    na sumę: 470,00 zł,    ogółem w bazie: 7"));

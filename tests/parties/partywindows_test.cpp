@@ -158,6 +158,7 @@ TEST_F(PartyWindowsTest, PickerFiltersAndMultiplePickerDisablesEmptySides)
     QApplication::processEvents();
     for (int i = 0; i < 4; ++i)
         EXPECT_GE(many.button(i)->width(), many.button(i)->sizeHint().width()) << i;
+    KeepScreenshot(&many, QStringLiteral("tewybierzkontrahentow"));
     EXPECT_EQ(many.source()->count(), 2);
     QTest::mouseClick(many.button(1), Qt::LeftButton);
     EXPECT_EQ(many.chosen()->count(), 2);
@@ -294,4 +295,6 @@ TEST_F(PartyWindowsTest, TheOfficeOfANipWrapsUnderItsFieldInsteadOfWideningTheWi
     window.nipLabel()->setText(QString(200, QLatin1Char('W')));
     QApplication::processEvents();
     EXPECT_EQ(window.sizeHint().width(), width);
+    window.field(&TDane::NIP)->setText("5253000665");
+    KeepScreenshot(&window, QStringLiteral("teedycjadanych-nip"));
 }

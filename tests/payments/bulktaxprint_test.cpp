@@ -14,6 +14,7 @@
 #include "rules/microaccount.h"
 #include "rules/textutil.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -234,7 +235,7 @@ TEST_F(BulkTaxTest, WindowAsksAboutEmptyCellsAndReloadsItsSavedList)
     TeDrukowaniePrzelewowPodatkowych w(WierszeZeStron({a, b}));
     w.show();
     SeriesFrontend printer;
-    w.cbFormularz()->setEditText(QStringLiteral("PIT4"));
+    w.cbFormularz()->setEditText(QStringLiteral("PIT-4R"));
     EXPECT_EQ(w.cbKonto()->currentText(), QStringLiteral("PIT: 222-3"));
     {
         // Both amounts are 0,00: the first question is declined and nothing is printed.
@@ -339,6 +340,7 @@ TEST_F(BulkTaxTest, ASeriesChecksWhatItsRowsNeedAndNeverPrintsAnAmountThatIsNotO
     EXPECT_EQ(w.Grid()->item(1, kkKwota)->background().color(), QColor(Qt::yellow));
     w.Grid()->setCurrentCell(1, kkKwota);
     EXPECT_TRUE(w.lbBiezacy()->text().contains(QStringLiteral("„abc” nie jest kwotą"))) << w.lbBiezacy()->text().toStdString();
+    KeepScreenshot(&w, QStringLiteral("tedrukowanieprzelewowpodatkowych"));
     {
         ScriptedMessages script;
         script.expect(QStringLiteral("Wiersz 2 (Piaseczyńska Piekarnia): „abc” nie jest kwotą"));

@@ -17,6 +17,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,12 +43,6 @@ QString writeFile(const QString &name, const QByteArray &bytes)
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     return path;
-}
-
-void grab(QWidget *w, const char *name)
-{
-    if (const QByteArray dir = qgetenv("WELORAT_SCREENSHOTS"); !dir.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(dir) + u'/' + QString::fromUtf8(name) + QStringLiteral(".png"));
 }
 
 class TaxOfficeWindowTest : public OfficeListTest
@@ -142,7 +137,7 @@ TEST_F(TaxOfficeWindowTest, SearchEditAndApplyWithTheKeyboard)
     EXPECT_EQ(w.Wybrany(), u) << "the office stays selected after the list is refilled";
     EXPECT_TRUE(w.Lista()->item(1)->text().contains(QStringLiteral("ul. Czajewicza 6/8, 05-500 Piaseczno")));
     EXPECT_EQ(w.lKonta()->text().section(u'\n', 0, 0).mid(7), QStringLiteral("101011400066662223000000"));
-    grab(&w, "teedycjaurzedow");
+    KeepScreenshot(&w, QStringLiteral("teedycjaurzedow"));
 
     // "Zastosuj" with nothing selected.
     {
@@ -246,7 +241,7 @@ TEST_F(TaxOfficeWindowTest, TableEditsSortsAndKeepsTheOrderAfterApplying)
     t->setCurrentCell(0, 2);
     QTest::keyClick(t, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(t->rowCount(), 4);
-    grab(&w, "teedycjaurzedow-tabela");
+    KeepScreenshot(&w, QStringLiteral("teedycjaurzedow-tabela"));
 
     w.przycisk(QStringLiteral("Zastosuj i zachowaj"))->click();
     const QStringList expected{QStringLiteral("URZĄD SKARBOWY W PIASECZNIE"), kBialystok,

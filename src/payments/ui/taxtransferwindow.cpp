@@ -23,6 +23,7 @@
 #include "rules/amounts.h"
 #include "rules/amountwords.h"
 #include "rules/identifiers.h"
+#include "rules/microaccount.h"
 #include "rules/periods.h"
 #include "rules/taxforms.h"
 #include "rules/textutil.h"
@@ -178,9 +179,9 @@ tQorItem *TeNowyPrzelewPodatki::wybranyKontrahent() const
     return i >= 0 && i < m_contractors.size() ? m_contractors.at(i) : nullptr;
 }
 
-PrzelewPodatkowy TeNowyPrzelewPodatki::przelew() const
+PlatnoscPodatku TeNowyPrzelewPodatki::przelew() const
 {
-    PrzelewPodatkowy p;
+    PlatnoscPodatku p;
     p.rodzaj = rodzaj();
     p.platnik.Nazwa = eNazwaDluznika->currentText().trimmed();
     p.platnik.Adres = eDluznikAdres->text();
@@ -401,15 +402,12 @@ void TeNowyPrzelewPodatki::recipientChanged(QObject *sender)
     m_updating = true;
     TUrzadSkarbowy *u = wybranyUrzad();
     lbUrzad->setText(u ? OpisUrzedu(u) : QString());
-    bool micro = false;
     if (rbUrzadSkarbowy->isChecked()) {
         const KontoPrzelewu k = KontoDlaUrzedu(u, cbKonto->currentText(), cbFormularz->currentText(),
-                                               LiteraRodzaju(cbRodzajID->currentText()), eID->text(),
-                                               cbRachunekUrzedu->isChecked());
-        micro = MikrorachunekMozliwy(cbKonto->currentText(), cbFormularz->currentText(),
-                                     LiteraRodzaju(cbRodzajID->currentText()), eID->text());
-        lbKonto->setText(k.konto.isEmpty() ? (u ? QString() : k.opis) : k.konto);
-        lbRodzajRachunku->setText(k.konto.isEmpty() && !u ? QString() : k.opis);
+                                               LiteraRodzaju(cbRodzajID->currentText()), eID->text());
+        const bool noOffice = !u && !k.mikrorachunek;
+        lbKonto->setText(k.konto.isEmpty() ? (noOffice ? k.opis : QString()) : k.konto);
+        lbRodzajRachunku->setText(noOffice ? QString() : k.opis);
     } else if (tQorItem *c = wybranyKontrahent()) {
         lbKonto->setText(c->Party.Konto);
         lbRodzajRachunku->setText(QStringLiteral("rachunek kontrahenta"));
@@ -419,7 +417,6 @@ void TeNowyPrzelewPodatki::recipientChanged(QObject *sender)
     }
     const tQorItem *c = wybranyKontrahent();
     lbKontrahent->setText(c ? LiniaAdresu(c->Party.Adres, c->Party.Kod, c->Party.Miasto) : QString());
-    cbRachunekUrzedu->setVisible(rbUrzadSkarbowy->isChecked() && micro);
     m_updating = false;
     accountChanged();
 }
@@ -519,18 +516,22 @@ void TeNowyPrzelewPodatki::recalculateInterest()
 {
     if (m_updating)
         return;
-    const StawkaPodatkowa stawka = cbStawkaOdsetek->currentIndex() == 1   ? StawkaPodatkowa::Obnizona
-                                   : cbStawkaOdsetek->currentIndex() == 2 ? StawkaPodatkowa::Podwyzszona
-                                                                          : StawkaPodatkowa::Podstawowa;
     const PrzeliczoneOdsetki w =
-        PrzeliczOdsetki(kwotaZobowiazania(), deTermin->data(), deData->data(), cbOdsetki->isChecked(), stawka,
-                        cbZobow->currentText(), StawkiProgramu());
+        PrzeliczOdsetki(kwotaZobowiazania(), deTermin->data(), deData->data(), cbOdsetki->isChecked(),
+                        wybranaStawka(), cbZobow->currentText(), StawkiProgramu());
     cbZobow->setEditText(w.zobowiazanie);
     lbMaleOdsetki->setText(w.nota);
     lbMaleOdsetki->setVisible(w.notaWidoczna);
     if (w.zmienKwote)
         ceKwota->setKwota(w.kwota);
     previewsChanged();
+}
+
+StawkaPodatkowa TeNowyPrzelewPodatki::wybranaStawka() const
+{
+    return cbStawkaOdsetek->currentIndex() == 1   ? StawkaPodatkowa::Obnizona
+           : cbStawkaOdsetek->currentIndex() == 2 ? StawkaPodatkowa::Podwyzszona
+                                                  : StawkaPodatkowa::Podstawowa;
 }
 
 void TeNowyPrzelewPodatki::printSettings()
@@ -548,20 +549,33 @@ void TeNowyPrzelewPodatki::validatePage(int index)
         break;
     case 2: {
         const bool urzad = rbUrzadSkarbowy->isChecked();
+        // A municipality's tax is no tax office payment.
+        SprawdzSymbol(cbFormularz->currentText(), deData->data().date(), urzad);
         SprawdzOdbiorce(urzad ? wybranyUrzad() != nullptr : wybranyKontrahent() != nullptr);
-        // An office whose account cannot be made stops here with the reason, never with an
-        // incomplete number on the slip.
-        if (lbKonto->text().trimmed().isEmpty() && urzad)
+        const bool micro = urzad && PlatnoscNaMikrorachunek(cbFormularz->currentText(), cbKonto->currentText());
+        // An account that cannot be made stops here with the reason, never with an incomplete
+        // number on the slip: the micro-account without a NIP or PESEL, an office without one.
+        if (micro)
+            MikrorachunekPlatnika(LiteraRodzaju(cbRodzajID->currentText()), eID->text());
+        else if (lbKonto->text().trimmed().isEmpty() && urzad)
             KontoDlaPodatku(wybranyUrzad(), cbKonto->currentText());
         break;
     }
-    case 3:
+    case 3: {
         ceKwotaZobow->sprawdzonaKwota(QStringLiteral("Kwota zobowiązania"), Kwota(), kNajwiekszaKwotaPrzelewu);
         deTermin->sprawdzonaData(QStringLiteral("Termin płatności"));
         ceKwota->sprawdzonaKwota(QStringLiteral("Kwota przelewu"), Kwota(), kNajwiekszaKwotaPrzelewu);
         deData->sprawdzonaData(QStringLiteral("Data zapłaty"));
         SprawdzPrzelew(cbFormularz->currentText(), cbOkres->currentText(), cbRok->currentText());
+        SprawdzSymbol(cbFormularz->currentText(), deData->data().date(), rbUrzadSkarbowy->isChecked());
+        SprawdzOkres(pOkres->text());
+        const PrzeliczoneOdsetki odsetki = PrzeliczOdsetki(kwotaZobowiazania(), deTermin->data(), deData->data(),
+                                                           cbOdsetki->isChecked(), wybranaStawka(),
+                                                           cbZobow->currentText(), StawkiProgramu());
+        if (!odsetki.blad.isEmpty())
+            StopWith(odsetki.blad);
         break;
+    }
     default:
         break;
     }
@@ -580,13 +594,14 @@ bool TeNowyPrzelewPodatki::printPayment()
             throw;
         }
     }
-    const PrzelewPodatkowy p = przelew();
+    const PlatnoscPodatku p = przelew();
+    // Tax declared in whole złoty with grosze: a warning; the user decides.
+    if (const QString question = PytanieOGroszach(p.symbol, p.kwota); !question.isEmpty() && !Ask(question))
+        return false;
     for (const QString &question : PytaniaPrzedWydrukiem(p, cbRok->currentText(), cbOkres->currentText()))
         if (!Ask(question))
             return false;
-    dpCashPayment = p.gotowka;
-    if (!DrukujPodatek(p.rodzaj, p.platnik, p.odbiorca, p.konto, p.symbol, p.okres, p.drukujDate, p.drukujKwote,
-                       p.data, p.kwota, p.zobowiazanie, p.rodzajId, p.identyfikator)) {
+    if (!DrukujPodatek(p)) {
         if (!dpPreview)
             StopWith(QString::fromUtf16(kNieUdaloSieWydrukowac));
         return false;
