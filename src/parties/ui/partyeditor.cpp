@@ -265,12 +265,17 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
     }
     root->addWidget(m_tabs, 1);
 
+    // "Ustaw litery po ludzku" on the left, apart from the buttons that close the window.
+    auto *bottom = new QHBoxLayout;
+    auto *letters = new QPushButton(QStringLiteral("Ustaw litery po ludzku"));
+    letters->setAutoDefault(false);
+    bottom->addWidget(letters);
+    bottom->addStretch();
     QDialogButtonBox *buttons =
         OkCancelButtons(this, QStringLiteral("Zastosuj i zamknij"), QStringLiteral("Anuluj"), [this] { bZastosujClick(); });
-    QPushButton *letters = buttons->addButton(QStringLiteral("Ustaw litery po ludzku"), QDialogButtonBox::ActionRole);
-    letters->setAutoDefault(false);
     buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
-    root->addWidget(buttons);
+    bottom->addWidget(buttons);
+    root->addLayout(bottom);
     connect(letters, &QPushButton::clicked, this, &TeEdycjaDanych::humanLetters);
 
     for (QLineEdit *e : {nip, regon, pesel})

@@ -105,6 +105,8 @@ TqorPoleDaty::TqorPoleDaty(bool opcjonalna, QWidget *parent) : QLineEdit(parent)
     open->setToolTip(QStringLiteral("Kalendarz (Alt+strzałka w dół)"));
     connect(open, &QAction::triggered, this, &TqorPoleDaty::pokazKalendarz);
     connect(this, &QLineEdit::textChanged, this, &TqorPoleDaty::check);
+    // A whole date and the calendar button always fit, however tight the row.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("30-12-2026")) + 2 * sizeHint().height());
     check();
 }
 
