@@ -2,6 +2,7 @@
 #include "base/messages.h"
 #include "base/qorerror.h"
 #include "buildinfo.h"
+#include "cashcommands.h"
 #include "cli.h"
 #include "datecommands.h"
 #include "journalcommands.h"
@@ -43,6 +44,7 @@ const CliCommand kCommands[] = {
     {"bank", "bank NUMER-KONTA", bankCommand},
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
+    {"cash-report", "cash-report PLIK", cashReportCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
     {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
     {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},

@@ -2,6 +2,8 @@
 
 #include "base/ui/launchercommands.h"
 #include "base/ui/windowhelpers.h"
+#include "payments/ui/cashdocumentwindow.h"
+#include "payments/ui/cashwindow.h"
 #include "payments/ui/taxtransferwindow.h"
 
 #include <QApplication>
@@ -10,4 +12,7 @@ void BindPaymentWindows()
 {
     BindLauncherCommand(LauncherCommand::NowyPrzelewPodatkowy,
                         [] { NowyPrzelewPodatkowy(DialogParent()); });
+    BindLauncherCommand(LauncherCommand::NoweKP, [] { NoweKasowe(true, DialogParent()); });
+    BindLauncherCommand(LauncherCommand::NoweKW, [] { NoweKasowe(false, DialogParent()); });
+    BindLauncherCommand(LauncherCommand::RaportKasowy, [] { ModulKasa(DialogParent()); });
 }

@@ -2,6 +2,8 @@
 
 #include "base/ui/windowhelpers.h"
 #include "printing/dprinter.h"
+#include "printing/ui/invoiceoptionswindow.h"
+#include "printing/ui/numberingwindow.h"
 #include "printing/ui/optionwidgets.h"
 
 #include <QApplication>
@@ -18,27 +20,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QCheckBox *boundCheck(QList<BoundCheck> &list, QVBoxLayout *layout, bool PrintOptions::*field, const char *key,
-                      const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QString::fromLatin1(key));
-    layout->addWidget(box);
-    list.append({field, box});
-    return box;
-}
-
-QLabel *note(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setWordWrap(true);
-    return l;
-}
-
-} // namespace
 
 // ---- TeOpcjePrzelewow ----------------------------------------------------------------------
 
@@ -93,7 +74,7 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
             pl->addWidget(fixed);
             continue;
         }
-        boundCheck(m_checks, pl, row.field, row.key, QString::fromUtf8(row.caption));
+        BoundCheckBox(m_checks, pl, row.field, row.key, QString::fromUtf8(row.caption));
     }
     QCheckBox *markers = check("DrukujZnaczniki");
     QCheckBox *bankOnly = check("ZnacznikiTylkoDlaBanku");
@@ -132,7 +113,7 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
         forms->addTab(page, QString::fromUtf8(f.zakladka));
     }
     ol->addWidget(forms);
-    ol->addWidget(note(QStringLiteral("Wpisz wartość ujemną, jeśli w przeciwnym kierunku (w lewo/w górę')")));
+    ol->addWidget(OptionNote(QStringLiteral("Wpisz wartość ujemną, jeśli w przeciwnym kierunku (w lewo/w górę')")));
     m_tabs->addTab(offsets, QStringLiteral("Przesunięcia na formularzach"));
 
     AddOptionsButtons(this, layout);
@@ -176,8 +157,7 @@ void TeOpcjePrzelewow::accept()
 void TeOpcjePrzelewow::load()
 {
     const PrintOptions &o = dpOptions();
-    for (const BoundCheck &b : m_checks)
-        b.box->setChecked(o.*b.field);
+    LoadChecks(m_checks, o);
     for (const BoundCheck &b : m_checks)
         if (b.field == &PrintOptions::ZnacznikiTylkoDlaBanku)
             b.box->setEnabled(o.DrukujZnaczniki);
@@ -190,8 +170,7 @@ void TeOpcjePrzelewow::load()
 void TeOpcjePrzelewow::store()
 {
     PrintOptions &o = dpOptions();
-    for (const BoundCheck &b : m_checks)
-        o.*b.field = b.box->isChecked();
+    StoreChecks(m_checks, o);
     for (const BoundOffset &b : m_offsets)
         o.przesuniecie(b.form, b.part) = b.edit->offset();
     o.fonts.CzerwoneDruki = m_red->choice(o.fonts.CzerwoneDruki);
@@ -219,7 +198,7 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget *parent) : QDialog(parent)
     rateLabel->setBuddy(m_rate);
     gl->addWidget(rateLabel);
     gl->addWidget(m_rate);
-    m_kp3 = boundCheck(m_checks, gl, &PrintOptions::KP3, "KP3", QStringLiteral("drukuj KP w 3 egzemplarzach"));
+    m_kp3 = BoundCheckBox(m_checks, gl, &PrintOptions::KP3, "KP3", QStringLiteral("drukuj KP w 3 egzemplarzach"));
     gl->addWidget(TestPageButton());
     gl->addStretch();
     m_tabs->addTab(general, QStringLiteral("Ogólne"));
@@ -232,9 +211,9 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget *parent) : QDialog(parent)
         m_margins[i] = MarginEdit(prefixes[i]);
         ml->addWidget(m_margins[i]);
     }
-    boundCheck(m_checks, ml, &PrintOptions::punchMarks, "punchMarks",
+    BoundCheckBox(m_checks, ml, &PrintOptions::punchMarks, "punchMarks",
                QStringLiteral("na drukach biurowych dziurki dla dziurkacza na lewym marginesie każdej strony"));
-    ml->addWidget(note(QStringLiteral("Marginesy w razie potrzeby zostaną zwiększone tak, by żadna część wydruku "
+    ml->addWidget(OptionNote(QStringLiteral("Marginesy w razie potrzeby zostaną zwiększone tak, by żadna część wydruku "
                                       "nie została obcięta. Drukarka nie sięga zwykle samego brzegu kartki, a "
                                       "dziurki dla dziurkacza wymagają co najmniej 2 cm lewego marginesu.")));
     ml->addStretch();
@@ -261,7 +240,7 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget *parent) : QDialog(parent)
                                 QStringLiteral("Jan Kowalski, ul. Łąkowa 5"), 8, 16);
     el->addWidget(m_fonts[3]);
     el->addWidget(m_fonts[4]);
-    boundCheck(m_checks, el, &PrintOptions::AdresPomocniczyBezPolskichLiter, "AdresPomocniczyBezPolskichLiter",
+    BoundCheckBox(m_checks, el, &PrintOptions::AdresPomocniczyBezPolskichLiter, "AdresPomocniczyBezPolskichLiter",
                QStringLiteral("adres pomocniczy na kopercie bez polskich liter"));
     el->addStretch();
     m_tabs->addTab(envelopes, QStringLiteral("Koperty"));
@@ -282,8 +261,7 @@ void TeOpcjeDruku::load()
 {
     const PrintOptions &o = dpOptions();
     m_rate->setValue(double(o.StawkaOdsetek) / 10000.0);
-    for (const BoundCheck &b : m_checks)
-        b.box->setChecked(o.*b.field);
+    LoadChecks(m_checks, o);
     m_margins[0]->setValue(o.margins.top());
     m_margins[1]->setValue(o.margins.left());
     m_margins[2]->setValue(o.margins.right());
@@ -300,8 +278,7 @@ void TeOpcjeDruku::store()
 {
     PrintOptions &o = dpOptions();
     o.StawkaOdsetek = qint64(std::llround(m_rate->value() * 10000.0));
-    for (const BoundCheck &b : m_checks)
-        o.*b.field = b.box->isChecked();
+    StoreChecks(m_checks, o);
     o.margins = QMargins(m_margins[1]->value(), m_margins[0]->value(), m_margins[2]->value(), m_margins[3]->value());
     o.fonts.TitleFont = m_fonts[0]->choice(o.fonts.TitleFont);
     o.fonts.TextFont = m_fonts[1]->choice(o.fonts.TextFont);
@@ -328,33 +305,25 @@ TeUstawieniaDrukowania::TeUstawieniaDrukowania(QWidget *parent) : QDialog(parent
         {QStringLiteral("Opcje &faktur... >"),
          QStringLiteral("Ustaw czcionki drukowania faktur, teksty potwierdzeń, ilość kopii faktury, układ wydruku "
                         "itd."),
-         nullptr},
+         [this] { TeOpcjeFaktur w(this); return w.exec() == QDialog::Accepted; }},
         {QStringLiteral("Opcje &innych druków... >"),
          QStringLiteral("Ustaw czcionki drukowania różnych druków, opcje drukowania kopert i stron adresowych..."),
          [this] { TeOpcjeDruku w(this); return w.exec() == QDialog::Accepted; }},
         {QStringLiteral("&Numeracja dokumentów... >"),
          QStringLiteral("Formaty numerów różnych dokumentów - faktur, rachunków, dokumentów kasowych, magazynowych "
                         "itd."),
-         nullptr},
+         [this] { TeOpcjeNumeracji w(this); return w.exec() == QDialog::Accepted; }},
     };
     int row = 0;
     for (const Entry &e : entries) {
         auto *button = new QPushButton(e.caption);
-        auto *text = note(e.text);
+        auto *text = OptionNote(e.text);
         grid->addWidget(button, row, 0, Qt::AlignTop);
         grid->addWidget(text, row, 1);
-        if (e.open) {
-            connect(button, &QPushButton::clicked, this, [this, open = e.open] {
-                if (open())
-                    m_confirmed = true;
-            });
-        } else {
-            // The invoice and numbering windows come with the invoice documents; their
-            // options are already kept and written with the rest.
-            button->setEnabled(false);
-            text->setEnabled(false);
-            button->setToolTip(QStringLiteral("Niedostępne w tej wersji programu"));
-        }
+        connect(button, &QPushButton::clicked, this, [this, open = e.open] {
+            if (open())
+                m_confirmed = true;
+        });
         ++row;
     }
     layout->addLayout(grid);

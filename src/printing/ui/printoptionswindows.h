@@ -2,6 +2,7 @@
 #pragma once
 #include "base/ui/windowhelpers.h"
 #include "printing/printoptions.h"
+#include "printing/ui/optionwidgets.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,13 +17,6 @@ class OffsetEdit;
 // The options windows of the print settings. Each works on a copy of the options of the
 // run; "Ustaw opcje!" moves every control back into the options and writes the section at
 // once; "Anuluj" (or Esc) changes nothing, after asking when something was changed.
-
-// A check box bound to a boolean option.
-struct BoundCheck
-{
-    bool PrintOptions::*field;
-    QCheckBox *box;
-};
 
 // "Opcje druków" of the transfers: slip-filling rules, the red-form fonts and the
 // calibration offsets of every pre-printed form.
