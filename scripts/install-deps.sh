@@ -11,7 +11,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth zbar-tools
   fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n
 )
+# The screenshots under a real X server (scripts/desktop-screenshots.sh): a light window
+# manager, the X dump and its conversion to PNG.
+PACKAGES+=(openbox x11-apps imagemagick)
 # clang and its runtime are needed only for the fuzz targets.
 if [[ "${WELORAT_WITH_FUZZ:-0}" == 1 ]]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)

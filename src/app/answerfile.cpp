@@ -71,8 +71,11 @@ MessageResult AnswerFileSink::show(const MessageRequest &request)
     Step step;
     if (!next(request.headline + QLatin1Char('\n') + request.detail, false, &step))
         return MessageResult::Cancel;
-    return step.answer.compare(QStringLiteral("OK"), Qt::CaseInsensitive) == 0 ? MessageResult::Ok
-                                                                                : MessageResult::Cancel;
+    if (step.answer.compare(QStringLiteral("OK"), Qt::CaseInsensitive) == 0)
+        return MessageResult::Ok;
+    if (request.withNo && step.answer.compare(QStringLiteral("Nie"), Qt::CaseInsensitive) == 0)
+        return MessageResult::No;
+    return MessageResult::Cancel;
 }
 
 int AnswerFileSink::pick(const PickRequest &request)

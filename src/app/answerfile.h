@@ -11,6 +11,7 @@
 // The file is UTF-8, one expected request per line, in the order they must come:
 //     <text the message contains><TAB>OK         answers OK / "&Tak"
 //     <text the message contains><TAB>Anuluj     answers Cancel / "&Nie"
+//     <text the message contains><TAB>Nie        answers "&Nie" of a question that also offers "Anuluj"
 //     <text the pick list contains><TAB>#<n>     chooses line n of a pick list (#-1 cancels)
 // A line beginning with "~" is a message that may come at any time, any number of times,
 // or never (such as the warning about another program of the suite running meanwhile).

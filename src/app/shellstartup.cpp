@@ -4,7 +4,9 @@
 #include "app/privatefonts.h"
 #include "base/log.h"
 #include "base/paths.h"
+#include "base/settings.h"
 #include "base/startup.h"
+#include "base/switches.h"
 #include "journal/journal.h"
 #include "platform/singleinstance.h"
 #include "printing/printstartup.h"
@@ -65,6 +67,28 @@ void RegisterShellStartup(StartupSequence &sequence)
                   [] { guard().reset(); }});
 }
 
+void RegisterFirstRunStartup(StartupSequence &sequence)
+{
+    // After the working databases (the module is added after their opening): the first-run
+    // wizard, when it was never completed. The wizard is the "/velmar" action; a program
+    // without it starts straight away with its empty databases.
+    sequence.add({StartupStage::WorkingDatabases, QStringLiteral("first-run wizard"),
+                  [](StartupContext &ctx) {
+                      const QString name = QFileInfo(ProgramFilePath()).completeBaseName();
+                      const bool installer = name.compare(QStringLiteral("instaluj"), Qt::CaseInsensitive) == 0
+                                             || name.compare(QStringLiteral("usuwator"), Qt::CaseInsensitive) == 0;
+                      if (!ctx.switches.isOneShot() && !installer && FirstRunDue()
+                          && HasOneShotHandler(OneShotAction::Velmar))
+                          RunOneShot(OneShotAction::Velmar);
+                  },
+                  {}});
+}
+
+bool FirstRunDue()
+{
+    return !RegReadBool(QStringLiteral("Systemowe"), QStringLiteral("Był Velmar"), false);
+}
+
 void RegisterCoreStartup(StartupSequence &sequence)
 {
     RegisterStorageStartup(sequence);
@@ -75,5 +99,6 @@ void RegisterCoreStartup(StartupSequence &sequence)
     RegisterShellStartup(sequence);
     RegisterPrintingStartup(sequence);
     RegisterDatabaseStartup(sequence);
+    RegisterFirstRunStartup(sequence);
     RegisterInterestStartup(sequence);
 }

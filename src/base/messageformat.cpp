@@ -3,7 +3,7 @@
 namespace {
 bool isMark(QChar c)
 {
-    return c == QLatin1Char('!') || c == QLatin1Char('*') || c == QLatin1Char('%');
+    return c == QLatin1Char('!') || c == QLatin1Char('*') || c == QLatin1Char('%') || c == QLatin1Char('?');
 }
 } // namespace
 
@@ -62,6 +62,15 @@ QString MessageLabelText(const QString &headline, const QString &detail)
 bool MessageHasCancel(const QString &caption, const QString &headline, const QString &detail)
 {
     return IsQuestion(caption, headline) || !detail.isEmpty();
+}
+
+QString PressToCloseText(const QString &caption, const QString &headline, const QString &detail)
+{
+    if (IsQuestion(caption, headline))
+        return QStringLiteral("Naciśnij Tak lub Nie, aby zakończyć.");
+    if (MessageHasCancel(caption, headline, detail))
+        return QStringLiteral("Naciśnij OK lub Anuluj, aby zakończyć.");
+    return QStringLiteral("Naciśnij OK, aby zakończyć.");
 }
 
 QString CountdownText(int ticks, int counter)

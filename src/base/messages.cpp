@@ -99,6 +99,16 @@ bool AskOnce(const QString &message, const QString &key)
     return askWith(message, QString(), key);
 }
 
+MessageResult AskYesNoCancel(const QString &message)
+{
+    MessageRequest r;
+    SplitMessage(message, &r.headline, &r.detail);
+    if (!r.headline.contains(QLatin1Char('?')))
+        r.headline.prepend(QLatin1Char('?'));
+    r.withNo = true;
+    return ShowMessageDialog(r);
+}
+
 void Inform(const QString &message)
 {
     const bool marked = message.startsWith(QLatin1Char('*')) || message.startsWith(QLatin1Char('!'))

@@ -7,7 +7,9 @@
 // program installs the message dialog; the command-line program prints; tests install a
 // script of expected questions and answers.
 
-enum class MessageResult { Ok, Cancel };
+// Ok for "&OK" / "&Tak", Cancel for "&Anuluj" (or "&Nie" of a plain question), No for "&Nie" of
+// a question that also offers "Anuluj" (MessageRequest::withNo).
+enum class MessageResult { Ok, Cancel, No };
 
 struct MessageRequest
 {
@@ -19,6 +21,7 @@ struct MessageRequest
     bool offerDontShow = false;
     int seconds = 122;      // the dialog closes itself as OK after that many seconds
     bool question = false;  // asked (Ask, AskDetailed, AskOnce): OK is "yes"
+    bool withNo = false;    // a question with "&Tak", "&Nie" and "Anuluj" (three answers)
 };
 
 // A choice of one line from a list (the pick dialog).
@@ -72,6 +75,9 @@ bool Ask(const QString &message);
 bool AskDetailed(const QString &message, const QString &detail);
 // Like Ask, but offers "nie pokazuj więcej takich informacji" under the given key.
 bool AskOnce(const QString &message, const QString &key);
+// A question with three answers, "&Tak" (Ok), "&Nie" (No) and "Anuluj" (Cancel); the
+// message's first line is its headline, the rest the detail ("?" is added when missing).
+MessageResult AskYesNoCancel(const QString &message);
 // An information message ("*" is added when the text has no mark of its own).
 void Inform(const QString &message);
 

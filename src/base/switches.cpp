@@ -50,6 +50,12 @@ void SetOneShotHandler(OneShotAction action, OneShotHandler handler)
     oneShotHandlers().insert(int(action), std::move(handler));
 }
 
+bool HasOneShotHandler(OneShotAction action)
+{
+    const auto it = oneShotHandlers().constFind(int(action));
+    return it != oneShotHandlers().cend() && *it;
+}
+
 void RunOneShot(OneShotAction action)
 {
     if (const auto it = oneShotHandlers().constFind(int(action)); it != oneShotHandlers().cend() && *it) {

@@ -33,5 +33,6 @@ bool HasSwitch(const QStringList &arguments, const QString &name);
 // handler tells the user so and ends the program.
 using OneShotHandler = std::function<void()>;
 void SetOneShotHandler(OneShotAction action, OneShotHandler handler);
+bool HasOneShotHandler(OneShotAction action);
 // Runs the action of the switch (or its message).
 void RunOneShot(OneShotAction action);

@@ -259,6 +259,8 @@ TDziennikItem *DodajDoDziennika(const NowyWpis &w)
         record->Flags[1] = w.gotowka;
         record->Flags[2] = w.drukujKwote;
         record->Flags[3] = w.drukujDate;
+        if (!w.plan)
+            record->Dates[1] = QorDateTime::now();
 
         // Every list is found before any of them changes, so a missing one files nothing.
         if (w.rodzaj == 7 || w.rodzaj == 8)
@@ -339,7 +341,12 @@ TDziennikItem *DodajWydrukowany(const TDziennikItem &record)
         return nullptr;
     try {
         tQorList *journal = requiredList(db::DziennikZetorka);
+        // A record of the journal (or one printed before) printed again is a reprint; a
+        // planned payment printed for the first time is not.
+        const bool again = journal->IndexOf(&record) >= 0 || !record.DataDruku().isNull();
         auto copy = KopiaWpisu(record);
+        copy->Dates[1] = QorDateTime::now();
+        copy->Flags[8] = again;
         TDziennikItem *filed = copy.get();
         journal->Add(std::move(copy));
         saveOrThrow(journal);

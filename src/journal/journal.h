@@ -50,6 +50,12 @@ public:
     bool Potwierdzony() const { return Flags[7]; }
     QorDateTime Data() const { return Dates[0]; }
     void setData(QorDateTime d) { Dates[0] = d; }
+    // When the document went to the printer ("data druku"; 0 for a record filed before the
+    // program kept it, and for a planned payment).
+    QorDateTime DataDruku() const { return Dates[1]; }
+    // A copy filed by a reprint: one more print of a document already in the journal, whose
+    // amount is not paid a second time.
+    bool PonownyWydruk() const { return Flags[8]; }
 
     // Stored form: the generic slots, the payer, the recipient (party blocks in their
     // stream form), then the 225 and the 92 bytes as they are.
@@ -109,8 +115,8 @@ struct NowyWpis
     const QByteArray *blok225 = nullptr;
 };
 
-// Files a printed (or planned) document: a new record at the head of the journal (or of
-// the plan), kinds 7 and 8 also at the end of the cash report; every list that received
+// Files a printed (or planned) document: a new record, with the time of printing, at the
+// head of the journal (or of the plan), kinds 7 and 8 also at the end of the cash report; every list that received
 // it is saved at once. Nothing happens after a preview. When the record cannot be built
 // (a list is not open) the user is told that the document was not recorded, no list
 // changes and the result is nullptr. When a file cannot be written the user is told too,
@@ -138,8 +144,9 @@ public:
 // there (none at start, after it was deleted, or after the journal was read again).
 TDziennikItem *OstatnioDodany();
 
-// Records a reprint: a copy of the record is appended at the end of the journal and the
-// journal is saved. The record itself stays where it is (the journal, the plan or a
+// Records a print of a stored record: a copy with the time of this print is appended at the
+// end of the journal and the journal is saved. The copy is marked as a reprint when the
+// record is a journal record or was printed before (a planned payment's first print is not). The record itself stays where it is (the journal, the plan or a
 // caller's own copy), so no record is ever held by two lists.
 TDziennikItem *DodajWydrukowany(const TDziennikItem &record);
 

@@ -97,13 +97,24 @@ QStringList KolumnyDziennika()
             QStringLiteral("data"), QStringLiteral("kwota"),  QStringLiteral("wystawca"),   QStringLiteral("tytułem")};
 }
 
+namespace {
+// "5-01-2020 12:30" when the record knows when it was printed; a reprint says so.
+QString dataDruku(const TDziennikItem &r)
+{
+    if (r.DataDruku().isNull())
+        return r.PonownyWydruk() ? QStringLiteral("ponownie") : QString();
+    const QString when = FormatujDate(QStringLiteral("d/mm/yyyy hh:nn"), r.DataDruku());
+    return r.PonownyWydruk() ? QStringLiteral("ponownie ") + when : when;
+}
+} // namespace
+
 QStringList WierszDziennika(const TDziennikItem &r, int lp, bool skracaj)
 {
     const bool showAmount = r.DrukujKwote() || !r.KwotaWpisu().isZero();
     return {QString::number(lp),
             IkonaRodzaju(r.Rodzaj()) + QLatin1Char(' ') + NazwaRodzaju(r.Rodzaj()),
             cut(skracaj, 50, WielkieLiteryNazw(r.Odbiorca.Nazwa)),
-            QString(),
+            dataDruku(r),
             DataTekstem(r.Data()),
             showAmount ? KwotaTekstem(r.KwotaWpisu()) : QStringLiteral("-"),
             cut(skracaj, 40, WielkieLiteryNazw(r.Wystawca.Nazwa)),
@@ -123,7 +134,9 @@ WidokDziennika FiltrujDziennik(tQorList &list, const FiltrDziennika &filtr)
         const auto *r = dynamic_cast<const TDziennikItem *>(list.AtObject(i));
         if (r && PasujeDoFiltra(*r, filtr)) {
             w.indeksy << i;
-            w.suma += r->KwotaWpisu();
+            // A reprint is one more print of the same payment: its amount counts once.
+            if (!r->PonownyWydruk())
+                w.suma += r->KwotaWpisu();
         }
     }
     return w;

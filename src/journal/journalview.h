@@ -38,12 +38,14 @@ struct FiltrDziennika
 };
 bool PasujeDoFiltra(const TDziennikItem &record, const FiltrDziennika &filtr);
 
-// The grid's column titles and the cells of one row ("lp" is the row number given).
-// With `skracaj` the names and the title are shortened to 50, 40 and 70 characters.
+// The grid's column titles and the cells of one row ("lp" is the row number given; "data
+// druku" the day and time of printing, "ponownie" before it for a reprint). With `skracaj`
+// the names and the title are shortened to 50, 40 and 70 characters.
 QStringList KolumnyDziennika();
 QStringList WierszDziennika(const TDziennikItem &record, int lp, bool skracaj);
 
-// The shown records of a list: indexes of the records that pass, and their sum.
+// The shown records of a list: indexes of the records that pass, and their sum (a reprint's
+// amount is not added again).
 struct WidokDziennika
 {
     QList<int> indeksy;

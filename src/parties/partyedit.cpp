@@ -41,6 +41,27 @@ bool PeselWEdycjiPoprawny(const QString &text)
     return text.trimmed().isEmpty() || SprawdzPesel(text);
 }
 
+bool KontoWEdycjiPoprawne(const QString &text)
+{
+    return text.trimmed().isEmpty() || SprawdzIban(text);
+}
+
+QStringList BledneNumery(const TDane &d)
+{
+    QStringList faults;
+    if (!KontoWEdycjiPoprawne(d.Konto))
+        faults << QStringLiteral("Konto %1: to nie jest pełny numer rachunku albo nie zgadzają się jego cyfry "
+                                 "kontrolne.")
+                      .arg(d.Konto.trimmed());
+    if (!SprawdzNipWEdycji(d.NIP).ok)
+        faults << QStringLiteral("NIP %1: BŁĘDNY NIP.").arg(d.NIP.trimmed());
+    if (!RegonWEdycjiPoprawny(d.Regon))
+        faults << QStringLiteral("REGON %1: błędna cyfra kontrolna.").arg(d.Regon.trimmed());
+    if (!PeselWEdycjiPoprawny(d.PEsel))
+        faults << QStringLiteral("PESEL %1: błędna cyfra kontrolna.").arg(d.PEsel.trimmed());
+    return faults;
+}
+
 bool JestZnacznikiemBanku(const QString &text)
 {
     const QString t = text.trimmed();

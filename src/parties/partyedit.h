@@ -20,6 +20,13 @@ NipWEdycji SprawdzNipWEdycji(const QString &text);
 // An empty REGON (PESEL) is fine; a filled one must pass its check.
 bool RegonWEdycjiPoprawny(const QString &text);
 bool PeselWEdycjiPoprawny(const QString &text);
+// An empty account is fine; a filled one must be a whole account number (NRB or IBAN) whose
+// check digits agree.
+bool KontoWEdycjiPoprawne(const QString &text);
+// The numbers of a party that fail their checks, one line each naming the field ("Konto
+// …: nie zgadzają się cyfry kontrolne.", "NIP …: BŁĘDNY NIP."); empty when every filled
+// number passes. The editor asks before it saves such a party.
+QStringList BledneNumery(const TDane &party);
 
 // The bank name for an account, or empty when the bank directory does not know it (the
 // directory's markers "» nie rozpoznany bank", "» brak bazy banków" and "-" are never a

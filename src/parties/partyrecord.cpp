@@ -42,6 +42,32 @@ QString arg(const QString &format, std::initializer_list<QString> values)
     return out;
 }
 
+// The parts that are not empty, joined; a missing part leaves no stray separator.
+QString joined(const QString &separator, std::initializer_list<QString> parts)
+{
+    QStringList present;
+    for (const QString &p : parts)
+        if (!p.isEmpty())
+            present << p;
+    return present.join(separator);
+}
+
+// "street, code <b>town</b>", leaving out the parts that are empty.
+QString addressHtml(const TDane &d)
+{
+    return joined(QStringLiteral(", "),
+                  {h(d.Adres), joined(QStringLiteral(" "), {h(d.Kod), d.Miasto.isEmpty() ? QString() : QStringLiteral("<b>") + h(d.Miasto) + QStringLiteral("</b>")})});
+}
+
+// "<b>short name</b>: rest", or the rest alone without a short name.
+QString withShortName(const TDane &d, const QString &rest, bool boldName)
+{
+    if (d.id.isEmpty())
+        return rest;
+    const QString name = boldName ? QStringLiteral("<b>") + h(d.id) + QStringLiteral("</b>") : h(d.id);
+    return rest.isEmpty() ? name : name + QStringLiteral(": ") + rest;
+}
+
 const Field kAllFields[] = {
     &TDane::id, &TDane::Nazwa, &TDane::ImieNazwisko, &TDane::Firma, &TDane::Adres, &TDane::Kod,
     &TDane::Miasto, &TDane::AdresWysylki, &TDane::KodWysylki, &TDane::MiastoWysylki, &TDane::Bank,
@@ -107,9 +133,7 @@ bool HasOtherShippingAddress(const TDane &d)
 
 QString PartyAddressLine(const TDane &d)
 {
-    if (d.Adres.isEmpty() && d.Kod.isEmpty() && d.Miasto.isEmpty())
-        return QString();
-    return arg(QStringLiteral("%1, %2 %3"), {h(d.Adres), h(d.Kod), h(d.Miasto)});
+    return h(LiniaAdresu(d.Adres, d.Kod, d.Miasto));
 }
 
 QString PartyHtmlDescription(const TDane &d)
@@ -117,15 +141,17 @@ QString PartyHtmlDescription(const TDane &d)
     QString text;
     const bool personAndName = (!d.Firma.isEmpty() && d.Firma != d.Nazwa)
                                || (d.Firma.isEmpty() && d.ImieNazwisko != d.Nazwa);
+    // Parts that are empty are left out with their separators (never ": , …").
+    const auto bold = [](const QString &t) { return t.isEmpty() ? t : QStringLiteral("<b>") + h(t) + QStringLiteral("</b>"); };
     if (personAndName) {
-        text = arg(QStringLiteral("<b>%1</b>: %2, <b>%3</b>"), {h(d.id), h(d.ImieNazwisko), h(Skroc(64, d.Nazwa))});
+        text = withShortName(d, joined(QStringLiteral(", "), {h(d.ImieNazwisko), bold(Skroc(64, d.Nazwa))}), true);
         if (!d.Firma.isEmpty())
             text += QLatin1Char(' ') + h(d.Firma);
     } else {
-        text = arg(QStringLiteral("%1: <b>%2</b>"),
-                   {h(d.id), h(Skroc(64, d.Firma.isEmpty() ? d.Nazwa : d.Firma))});
+        text = withShortName(d, bold(Skroc(64, d.Firma.isEmpty() ? d.Nazwa : d.Firma)), false);
     }
-    text += arg(QStringLiteral("<br>%1, %2 <b>%3</b>"), {h(d.Adres), h(d.Kod), h(d.Miasto)});
+    if (const QString address = addressHtml(d); !address.isEmpty())
+        text += QStringLiteral("<br>") + address;
     if (HasOtherShippingAddress(d))
         text += arg(QStringLiteral("<br>adres do korespondencji: %1 %2, %3"),
                     {h(d.AdresWysylki), h(d.KodWysylki), h(d.MiastoWysylki)});
@@ -197,10 +223,21 @@ QString PartyDocumentHeader(const TDane &d, bool invoiceStyle, bool corresponden
     return text;
 }
 
+QString PartyName(const TDane &d)
+{
+    return !d.Nazwa.isEmpty() ? d.Nazwa : !d.Firma.isEmpty() ? d.Firma : d.ImieNazwisko;
+}
+
 QString PartyShortHtml(const TDane &d)
 {
-    const QString name = !d.Nazwa.isEmpty() ? d.Nazwa : !d.Firma.isEmpty() ? d.Firma : d.ImieNazwisko;
-    return arg(QStringLiteral("%1<br>%2, <b>%3 %4</b><br>NIP: <b>%5</b>"), {h(name), h(d.Adres), h(d.Kod), h(d.Miasto), h(d.NIP)});
+    const QString name = PartyName(d);
+    QString text = h(name);
+    const QString town = joined(QStringLiteral(" "), {h(d.Kod), h(d.Miasto)});
+    if (const QString address = joined(QStringLiteral(", "), {h(d.Adres), town.isEmpty() ? town : QStringLiteral("<b>") + town + QStringLiteral("</b>")}); !address.isEmpty())
+        text += QStringLiteral("<br>") + address;
+    if (!d.NIP.isEmpty())
+        text += QStringLiteral("<br>NIP: <b>") + h(d.NIP) + QStringLiteral("</b>");
+    return text;
 }
 
 QString PartyNameAndAddressHtml(const TDane &d)
@@ -339,9 +376,17 @@ QString PartyListRow(const tQorItem &party)
     QString row;
     if (d.id.isEmpty() && d.Nazwa.isEmpty() && d.Adres.isEmpty() && d.Kod.isEmpty() && d.Miasto.isEmpty())
         row = QStringLiteral("-");
-    else
-        row = arg(QStringLiteral("<b>%1</b>: %2<br>%3, %4 <b>%5</b><br>NIP: %6 · REGON: %7 · PESEL: %8"),
-                  {h(d.id), h(d.Nazwa), h(d.Adres), h(d.Kod), h(d.Miasto), h(d.NIP), h(d.Regon), h(d.PEsel)});
+    else {
+        // Parts that are empty are left out with their separators.
+        row = withShortName(d, h(d.Nazwa), true);
+        if (const QString address = addressHtml(d); !address.isEmpty())
+            row += QStringLiteral("<br>") + address;
+        const QString numbers = joined(QStringLiteral(" · "), {d.NIP.isEmpty() ? QString() : QStringLiteral("NIP: ") + h(d.NIP),
+                                                                 d.Regon.isEmpty() ? QString() : QStringLiteral("REGON: ") + h(d.Regon),
+                                                                 d.PEsel.isEmpty() ? QString() : QStringLiteral("PESEL: ") + h(d.PEsel)});
+        if (!numbers.isEmpty())
+            row += QStringLiteral("<br>") + numbers;
+    }
     if (party.Default)
         row += QStringLiteral("<br><b>· domyślny »");
     return row + QStringLiteral("</b>");
@@ -350,7 +395,7 @@ QString PartyListRow(const tQorItem &party)
 QString PartyControlLine(const TDane &d, PartyControlKind kind)
 {
     if (kind == PartyControlKind::LookupCombo)
-        return !d.Nazwa.isEmpty() ? d.Nazwa : !d.Firma.isEmpty() ? d.Firma : d.ImieNazwisko;
+        return PartyName(d);
     QString line = PartyHtmlDescription(d);
     if (kind == PartyControlKind::CheckList && !d.Konto.isEmpty())
         line += arg(QStringLiteral("<br>konto %1 (%2)"), {h(d.Konto), h(d.Bank)});

@@ -35,6 +35,9 @@ QString PartyShortHtml(const TDane &party);
 QString PartyNameAndAddressHtml(const TDane &party);
 // The short name, or the name, or the first name and surname.
 QString PartyDisplayName(const TDane &party);
+// The name a document carries: the name for transfers, or the firm, or the first name and
+// surname (never the short name, which is the user's own key).
+QString PartyName(const TDane &party);
 
 // The placeholder names ("IMIENAZWISKO", "NAZWA", ...) in their documented order.
 QStringList PartyPlaceholderNames();

@@ -1,6 +1,9 @@
 #include "parties/taxdata.h"
 
 #include "storage/qoritem.h"
+#include "storage/tdane.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -25,6 +28,43 @@ DaneSkarbowe DaneSkarboweZBloku(const TSkarboweDane &block)
     int i = 1;
     for (Member m : kTexts)
         d.*m = text(i++);
+    return d;
+}
+
+bool MaDaneSkarbowe(const TSkarboweDane &block)
+{
+    return block.own;
+}
+
+DaneSkarbowe DaneSkarboweZeStrony(const TDane &party, QorDateTime urodzony)
+{
+    DaneSkarbowe d;
+    const QString person = party.ImieNazwisko.simplified();
+    d.osobaFizyczna = party.Firma.trimmed().isEmpty() && !person.isEmpty();
+    if (!person.isEmpty()) {
+        const qsizetype last = person.lastIndexOf(QLatin1Char(' '));
+        d.imie = last < 0 ? QString() : person.left(last);
+        d.nazwisko = last < 0 ? person : person.mid(last + 1);
+    }
+    if (!d.osobaFizyczna)
+        d.nazwaPelna = !party.Firma.trimmed().isEmpty() ? party.Firma.trimmed() : party.Nazwa.trimmed();
+    // "ul. Długa 5/3": the last word with a digit is the number, a "/" in it parts the flat.
+    QString street = party.Adres.simplified();
+    static const QRegularExpression prefix(QStringLiteral("^(ul\\.|ulica)\\s*"), QRegularExpression::CaseInsensitiveOption);
+    street.remove(prefix);
+    const qsizetype blank = street.lastIndexOf(QLatin1Char(' '));
+    const QString number = street.mid(blank + 1);
+    if (blank > 0 && number.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+        street = street.left(blank);
+        d.nrDomu = number.section(QLatin1Char('/'), 0, 0);
+        d.nrLokalu = number.section(QLatin1Char('/'), 1);
+    }
+    d.ulica = street;
+    d.kod = party.Kod.trimmed();
+    d.miejscowosc = party.Miasto.trimmed();
+    d.poczta = d.miejscowosc;
+    if (!urodzony.isNull())
+        d.dataUrodzenia = urodzony.date().toString(QStringLiteral("yyyy-MM-dd"));
     return d;
 }
 

@@ -23,12 +23,13 @@ void SprawdzParametrySerii(const ParametrySeriiPodatkowej &p)
     SprawdzOkres(p.okres.trimmed().toUpper());
 }
 
-QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze)
+QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze, const QString &formularz,
+                                          const QString &rodzajKonta)
 {
     QList<QPair<int, int>> out;
     for (int r = 0; r < wiersze.size(); ++r)
         for (int c = kkNazwa; c < kkKolumn; ++c)
-            if (!KomorkaPoprawna(c, wiersze.at(r).komorka(c)))
+            if (KomorkaPotrzebna(wiersze.at(r), c, formularz, rodzajKonta) && !KomorkaPoprawna(c, wiersze.at(r).komorka(c)))
                 out.append({r, c});
     return out;
 }

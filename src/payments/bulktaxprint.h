@@ -22,8 +22,10 @@ struct ParametrySeriiPodatkowej
 void SprawdzParametrySerii(const ParametrySeriiPodatkowej &p);
 
 // The cells the series would print as they are although they should not (row, column), in
-// row order, and the question asked for each.
-QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze);
+// row order, and the question asked for each: cells a row's slip needs (KomorkaPotrzebna for
+// the form symbol and account kind entries) that are empty, and amounts of 0.
+QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze, const QString &formularz,
+                                          const QString &rodzajKonta);
 QString PytanieONiepoprawnejKomorce(int kolumna, const QString &tekst, const QString &status);
 
 struct WynikSeriiPodatkowej

@@ -70,7 +70,7 @@ void ZnajdzUrzadWiersza(WierszHurtowy &w)
 WierszHurtowy WierszZeStrony(const TDane &strona)
 {
     WierszHurtowy w;
-    w.nazwa = PartyDisplayName(strona);
+    w.nazwa = PartyName(strona);
     w.adres = strona.Adres;
     w.kod = strona.Kod;
     w.miasto = strona.Miasto;
@@ -94,8 +94,28 @@ bool KomorkaPoprawna(int kolumna, const QString &tekst)
     if (kolumna == kkZKonta || kolumna == kkLp)
         return true;
     if (kolumna == kkKwota)
-        return KwotaZTekstu(tekst, Kwota::fromZlote(-1)) > Kwota();
+        return OdczytajKwotePola(tekst).kwota.value_or(Kwota()) > Kwota();
     return !tekst.trimmed().isEmpty();
+}
+
+bool KomorkaPotrzebna(const WierszHurtowy &w, int kolumna, const QString &formularz, const QString &rodzajKonta)
+{
+    if (kolumna != kkAdresUrzedu && kolumna != kkKontoUrzedu)
+        return true;
+    const QString kind = QLatin1Char('-') + PrzyrostekRodzajuKonta(rodzajKonta);
+    return !(PlatnoscNaMikrorachunek(formularz, kind) && MaMikrorachunek(w.nip));
+}
+
+void SprawdzKwotyWierszy(const QList<WierszHurtowy> &wiersze)
+{
+    for (int r = 0; r < wiersze.size(); ++r) {
+        const KwotaPola k = OdczytajKwotePola(wiersze.at(r).kwota);
+        if (!k.kwota)
+            StopWith(QStringLiteral("Wiersz %1 (%2): %3").arg(r + 1).arg(wiersze.at(r).nazwa, k.powod));
+        if (*k.kwota < Kwota())
+            StopWith(QStringLiteral("Wiersz %1 (%2): kwota %3 jest ujemna.").arg(r + 1).arg(wiersze.at(r).nazwa,
+                                                                                          wiersze.at(r).kwota));
+    }
 }
 
 bool WierszPoprawny(const WierszHurtowy &w)
@@ -126,8 +146,10 @@ QString StatusWiersza(int wiersz, int wierszy, const WierszHurtowy &w, int kolum
                       const QString &rodzajKonta)
 {
     QString text = QStringLiteral("%1 z %2: ").arg(wiersz).arg(wierszy);
-    if (!KomorkaPoprawna(kolumna, w.komorka(kolumna)))
-        text += QStringLiteral("To pole musi być wypełnione!");
+    if (!KomorkaPoprawna(kolumna, w.komorka(kolumna))) {
+        const KwotaPola k = OdczytajKwotePola(w.komorka(kolumna));
+        text += kolumna == kkKwota && !k.kwota ? k.powod : QStringLiteral("To pole musi być wypełnione!");
+    }
     text += QLatin1Char('\n');
     if (!w.urzad)
         return text + QStringLiteral("nie rozpoznany urząd skarbowy!");

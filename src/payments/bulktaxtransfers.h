@@ -31,8 +31,8 @@ struct WierszHurtowy
     void ustawKomorke(int kolumna, const QString &tekst);
 };
 
-// A row of a payer: display name, street, postal code, city, account and NIP, "0,00", and
-// its office (ZnajdzUrzadWiersza).
+// A row of a payer: its name (PartyName: the name for transfers, never the short name),
+// street, postal code, city, account and NIP, "0,00", and its office (ZnajdzUrzadWiersza).
 WierszHurtowy WierszZeStrony(const TDane &strona);
 // The rows of the parties, in their order; entries that are not party items are skipped.
 QList<WierszHurtowy> WierszeZeStron(const QList<tQorItem *> &strony);
@@ -40,10 +40,17 @@ QList<WierszHurtowy> WierszeZeStron(const QList<tQorItem *> &strony);
 // go to the three office cells; without an office they are emptied.
 void ZnajdzUrzadWiersza(WierszHurtowy &w);
 
-// Whether a cell is acceptable: any "z konta"; "kwota" when it reads as more than 0 zł;
-// every other cell when not empty.
+// Whether a cell is acceptable: any "z konta"; "kwota" when it reads (strictly, as an amount
+// field) as more than 0 zł; every other cell when not empty.
 bool KomorkaPoprawna(int kolumna, const QString &tekst);
 bool WierszPoprawny(const WierszHurtowy &w);
+// Whether the row's slip needs the cell: the office's address and account are not needed
+// when the row pays to the payer's micro-account (the form symbol and the account kind
+// entry decide, as in KontoWiersza); every other cell is.
+bool KomorkaPotrzebna(const WierszHurtowy &w, int kolumna, const QString &formularz, const QString &rodzajKonta);
+// Stops, naming the row, at the first amount that is not an amount (never printed as 0) or
+// is below 0. The window runs it before the series starts.
+void SprawdzKwotyWierszy(const QList<WierszHurtowy> &wiersze);
 
 // The account the row's slip carries for the form symbol entry and the account kind entry
 // ("VAT: 222-2"): the payer's tax micro-account when the payment goes there (a NIP that
@@ -53,7 +60,7 @@ bool WierszPoprawny(const WierszHurtowy &w);
 QString KontoWiersza(const WierszHurtowy &w, const QString &formularz, const QString &rodzajKonta,
                      bool *mikro = nullptr);
 // The status line of the current cell: "%d z %d: ", "To pole musi być wypełnione!" for an
-// unacceptable cell, and on a new line "wpłata na konto: " with the row's account (and
+// unacceptable cell (for an amount that is not one, the reason), and on a new line "wpłata na konto: " with the row's account (and
 // "(mikrorachunek podatkowy)"), or "nie rozpoznany urząd skarbowy!" without an office.
 QString StatusWiersza(int wiersz, int wierszy, const WierszHurtowy &w, int kolumna, const QString &formularz,
                       const QString &rodzajKonta);

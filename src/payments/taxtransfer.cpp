@@ -6,6 +6,7 @@
 #include "reference/banks.h"
 #include "reference/taxoffices.h"
 #include "rules/amounts.h"
+#include "rules/dates.h"
 #include "rules/identifiers.h"
 #include "rules/microaccount.h"
 #include "rules/periods.h"
@@ -14,7 +15,7 @@
 const char16_t kBrakUrzedu[] = u"- (wybierz urząd skarbowy)";
 const char16_t kBrakKontrahenta[] = u"wybierz kontrahenta";
 const char16_t kWydrukowanoPoprawnie[] =
-    u"?Wydrukowano poprawnie.\nNaciśnij OK, by wrócić na pierwszą stronę, lub Anuluj, by wydrukować jeszcze raz.";
+    u"?Wydrukowano poprawnie.\nNaciśnij Tak, by wrócić na pierwszą stronę, lub Nie, by wydrukować jeszcze raz.";
 const char16_t kNieUdaloSieWydrukowac[] = u"%Nie udało się wydrukować!";
 
 namespace {
@@ -184,6 +185,21 @@ void SprawdzPrzelew(const QString &formularz, const QString &okres, const QStrin
         StopWith(QStringLiteral("Wpisz identyfikator okresu!"));
     if (rok.trimmed().isEmpty())
         StopWith(QStringLiteral("Wpisz rok!"));
+}
+
+QStringList PytaniaPrzedWydrukiem(const PlatnoscPodatku &p, const QString &rok, const QString &okres)
+{
+    QStringList questions;
+    if (p.drukujKwote && p.kwota.isZero())
+        questions << QStringLiteral("?Kwota przelewu wynosi 0,00 zł. Czy na pewno wydrukować przelew z taką kwotą?\n"
+                                    "Jeśli kwotę chcesz wpisać na druku ręcznie, wyłącz \"Drukuj kwotę...\".");
+    const QDate start = PoczatekOkresu(rok, okres);
+    if (start.isValid() && !p.data.isNull() && p.data.date() < start)
+        questions << QStringLiteral("?Data zapłaty %1 jest wcześniejsza niż początek okresu %2 (%3). Czy na pewno "
+                                    "wydrukować przelew z tą datą?\nZwykle podatek płaci się po okresie, którego "
+                                    "dotyczy.")
+                         .arg(DataTekstem(p.data), OkresNaDruk(rok, okres), DataTekstem(QorDateTime::fromDate(start)));
+    return questions;
 }
 
 QString TytulPrzelewu(const PlatnoscPodatku &p)

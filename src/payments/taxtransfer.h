@@ -107,6 +107,10 @@ void SprawdzPrzelew(const QString &formularz, const QString &okres, const QStrin
 
 // ---- printing and the journal
 
+// What the user is asked to confirm before the payment is printed, in this order: an amount
+// of 0 that is to be printed; a payment date before the first day of the period the slip
+// names (the year entry and the period entry of the window).
+QStringList PytaniaPrzedWydrukiem(const PlatnoscPodatku &p, const QString &rok, const QString &okres);
 // "symbol okres zobowiązanie".
 QString TytulPrzelewu(const PlatnoscPodatku &p);
 // The 225-byte tax block of the payment, with the account printed (`konto`).

@@ -297,8 +297,9 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
         throw;
     }
     dpOrientacja = DpOrientacja::Dowolna; // taken by this job's output
+    // The user's own choice: told calmly, never as an error.
     if (!target)
-        StopWith(QStringLiteral("Przerwano drukowanie."));
+        throw QorError(QStringLiteral("*Przerwano drukowanie."));
     target->begin(title); // raises when the output cannot be opened
     Engine &e = engine();
     e.target = std::move(target);
@@ -333,6 +334,11 @@ void dpAbortDoc()
     dpPreviewOpen = false;
     dpPrinted = false;
     restoreCursor();
+}
+
+bool PrzerwanoDrukowanie(const QorError &error)
+{
+    return error.text() == QLatin1String("*Przerwano drukowanie.");
 }
 
 void dpEndDoc()

@@ -10,6 +10,8 @@
 #include <QPen>
 #include <QRect>
 #include <QSize>
+
+class QorError;
 #include <QString>
 
 #include <memory>
@@ -136,10 +138,12 @@ int dpMmXFromPaper(int tenthsMm);   // measured from the paper's left edge
 
 // ---- job control ----------------------------------------------------------------------
 // Opens a job; true when drawing may start. Raises "Przerwano drukowanie." when the user
-// cancels the choice of output. `dialog` is the form of the printer dialog the user sees
-// (none with dpKeepChoice).
+// cancels the choice of output: information, not an error (PrzerwanoDrukowanie tells it).
+// `dialog` is the form of the printer dialog the user sees (none with dpKeepChoice).
 bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool useMarginSettings,
                 DpDialog dialog = DpDialog::DialogDrukarki);
+// Whether the error is the user's cancel of the printer dialog ("Przerwano drukowanie.").
+bool PrzerwanoDrukowanie(const QorError &error);
 // Closes the job: ends the printer document, or shows the preview and discards it. Raises
 // when the output did not take the document.
 void dpEndDoc();

@@ -106,7 +106,7 @@ bool ArkuszTestowy()
         job.end();
         return dpPrinted && !dpPreview;
     } catch (const QorError &e) {
-        if (e.text() == QStringLiteral("%Przerwano drukowanie."))
+        if (PrzerwanoDrukowanie(e))
             return false;
         throw;
     }

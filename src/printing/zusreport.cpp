@@ -160,7 +160,7 @@ bool DrukujTeQRzus(const TDane &platnik, const QList<OdcinekZus> &odcinki)
                 i % 2 == 0 ? QStringLiteral("odcinek B dla zleceniodawcy") : QStringLiteral("odcinek A dla banku");
         });
     } catch (const QorError &error) {
-        if (error.text() == QLatin1String("%Przerwano drukowanie."))
+        if (PrzerwanoDrukowanie(error))
             throw; // the user's own choice, as for every document
         QString powod = error.text(); // without the mark of its own message
         if (!powod.isEmpty() && QStringLiteral("!*%?").contains(powod.front()))

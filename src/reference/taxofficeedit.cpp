@@ -114,9 +114,24 @@ FormularzUrzedu FormularzZUrzedu(const TUrzadSkarbowy *u)
     return f;
 }
 
+void SprawdzKontoUrzedu(const QString &konto)
+{
+    const QString t = konto.trimmed();
+    if (t.isEmpty())
+        return;
+    const TBankSkladnikiNumeruKonta p = RozbierzKontoBezPytania(t);
+    if (p.NumerBanku.isEmpty() || p.NumerBanku == QLatin1String("?") || TylkoCyfry(p.NumerKonta).isEmpty())
+        StopWith(QStringLiteral("Nieprawidłowe konto urzędu skarbowego: %1\nWpisz numer rachunku w formacie "
+                                "1010XXX-YYYYY: numer rozliczeniowy banku (8 cyfr z poprawną cyfrą kontrolną), "
+                                "myślnik i numer rachunku; albo cały numer NRB.")
+                     .arg(t));
+}
+
 void ZastosujFormularz(TUrzadSkarbowy *u, const FormularzUrzedu &f)
 {
     requireOffice(u);
+    if (f.Konto.trimmed() != u->Konto.trimmed())
+        SprawdzKontoUrzedu(f.Konto);
     u->Nazwa = f.Nazwa;
     u->Adres = f.Adres;
     u->Kod = f.Kod;
@@ -184,6 +199,19 @@ QStringList KomorkiUrzedu(const TUrzadSkarbowy &u)
 void ZastosujTabeleUrzedow(const QList<WierszTabeliUrzedow> &wiersze)
 {
     tQorList &list = offices();
+    // Every account typed or changed is checked before the list changes.
+    constexpr int kKolumnaKonta = 4;
+    for (int r = 0; r < wiersze.size(); ++r) {
+        const WierszTabeliUrzedow &row = wiersze.at(r);
+        const QString konto = row.komorki.value(kKolumnaKonta);
+        if (row.urzad && row.urzad->Konto.trimmed() == konto.trimmed())
+            continue;
+        try {
+            SprawdzKontoUrzedu(konto);
+        } catch (const QorError &e) {
+            throw QorError(e.text() + QStringLiteral("\n(wiersz %1 tabeli)").arg(r + 1));
+        }
+    }
     // Take every office out; the rows put back those they name, in their order.
     std::map<const QorPersistent *, std::unique_ptr<QorPersistent>> taken;
     while (list.Count() > 0) {

@@ -34,6 +34,12 @@ struct FormularzUrzedu
 FormularzUrzedu FormularzZUrzedu(const TUrzadSkarbowy *urzad); // empty with "IBAN" set for none
 // Writes the form into the office; stops with "Zaznacz jakiś urząd!" for none.
 void ZastosujFormularz(TUrzadSkarbowy *urzad, const FormularzUrzedu &formularz);
+// An office's account as the editor takes it: empty (an office without an account), or a
+// sort code with a correct check digit and the account's digits ("10101140-66662223", also
+// a whole NRB); anything else ("12345") stops with "Nieprawidłowe konto urzędu skarbowego".
+// The form and the table check an account the user typed or changed before anything of the
+// office changes.
+void SprawdzKontoUrzedu(const QString &konto);
 
 // ---- the list
 

@@ -2,6 +2,8 @@
 
 #include "base/qorerror.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <limits>
 
@@ -194,6 +196,73 @@ Kwota KwotaZTekstuLubBlad(const QString &text)
     if (const auto value = OdczytajKwote(text))
         return *value;
     throw QorError(QStringLiteral("%1 nie jest liczbą!").arg(text));
+}
+
+KwotaPola OdczytajKwotePola(const QString &text, int miejsc)
+{
+    KwotaPola k;
+    QString t = text.trimmed();
+    if (t.isEmpty()) {
+        k.pusta = true;
+        k.kwota = Kwota();
+        return k;
+    }
+    // "zł" may follow the number; nothing else but the number may stand in the field.
+    if (t.endsWith(QStringLiteral("zł"), Qt::CaseInsensitive))
+        t = t.chopped(2).trimmed();
+    QString foreign;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        const bool allowed = ch.isDigit() && ch.unicode() < 128 ? true
+                             : ch == u',' || ch == u'.' || isGroupSeparator(ch) ? true
+                             : ch == u'-' && i == 0;
+        if (!allowed && !foreign.contains(ch))
+            foreign += ch;
+    }
+    const QString typed = text.trimmed();
+    if (!foreign.isEmpty()) {
+        QStringList chars;
+        for (QChar ch : foreign)
+            chars << QString(ch);
+        k.powod = QStringLiteral("„%1” nie jest kwotą: w kwocie mogą być tylko cyfry, przecinek i odstępy, "
+                                 "a jest w niej: %2.")
+                      .arg(typed, chars.join(QStringLiteral(", ")));
+        return k;
+    }
+    // No more decimals than the field keeps: another one would be rounded away.
+    const qsizetype comma = t.lastIndexOf(u',');
+    const qsizetype point = t.contains(u',') ? -1 : t.lastIndexOf(u'.');
+    const qsizetype decimal = comma >= 0 ? comma : (t.count(u'.') == 1 ? point : -1);
+    if (decimal >= 0) {
+        // Only a plain fraction counts ("1,234.56" is no amount at all, said below).
+        int decimals = 0;
+        bool plain = true;
+        for (qsizetype i = decimal + 1; i < t.size(); ++i) {
+            if (t.at(i).isDigit())
+                ++decimals;
+            else if (t.at(i) == u',' || t.at(i) == u'.')
+                plain = false;
+        }
+        if (plain && decimals > miejsc) {
+            k.powod = miejsc == 2 ? QStringLiteral("„%1” ma za dużo miejsc po przecinku: kwota ma najwyżej dwa (grosze).")
+                                        .arg(typed)
+                                  : QStringLiteral("„%1” ma za dużo miejsc po przecinku: najwyżej %2.").arg(typed).arg(miejsc);
+            return k;
+        }
+    }
+    k.kwota = OdczytajKwote(t);
+    if (k.kwota)
+        return k;
+    int wholeDigits = 0;
+    for (qsizetype i = 0; i < (decimal >= 0 ? decimal : t.size()); ++i)
+        if (t.at(i).isDigit())
+            ++wholeDigits;
+    // The largest amount has 15 digits of złote; a longer number is too big, not "no number".
+    if (wholeDigits >= 15)
+        k.powod = QStringLiteral("Kwota %1 jest za duża.").arg(typed);
+    else
+        k.powod = QStringLiteral("„%1” nie jest kwotą.").arg(typed);
+    return k;
 }
 
 QString PorownajKwoty(Kwota a, Kwota b)

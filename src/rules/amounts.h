@@ -56,6 +56,20 @@ Kwota KwotaZTekstu(const QString &text, Kwota domyslna);
 // QorError "%s nie jest liczbą!" with the text.
 Kwota KwotaZTekstuLubBlad(const QString &text);
 
+// An amount typed into an amount field, read strictly: the field holds what it shows or
+// nothing. Only the number may stand in it (digits, one decimal comma, or dots when there is
+// no comma, spaces between groups, a "-" in front) and "zł" after it; at most `miejsc`
+// decimals (2: grosze; 4 where the exact stored amount is shown). A letter anywhere ("abc12x", "1O00,50") or a third decimal makes it no amount,
+// with the reason in `powod` naming what was typed; so does a number beyond the amounts the
+// program can hold ("za duża", not "not a number"). An empty text is `pusta` with 0.
+struct KwotaPola
+{
+    std::optional<Kwota> kwota; // nothing when the text is not an amount
+    QString powod;              // why not, for the user; empty when it is an amount
+    bool pusta = false;         // nothing typed (the amount is 0)
+};
+KwotaPola OdczytajKwotePola(const QString &text, int miejsc = 2);
+
 // How amount A relates to B: "mniej więcej tyle samo" when they are equal or differ by
 // less than a tenth of B, otherwise "mniej" when A is below B and "więcej" when above.
 QString PorownajKwoty(Kwota a, Kwota b);

@@ -310,24 +310,62 @@ QString LiczbaRzymska(int n)
     return out;
 }
 
+namespace {
+
+// The day a typed text names in one of the accepted forms; `form` tells whether the text
+// had one of them at all (an invalid QDate then means a day the calendar does not have).
+QDate typedDay(const QString &t, bool *form)
+{
+    static const QRegularExpression dzienMiesiacRok(
+        QStringLiteral("^([0-9]{1,2})([-./])([0-9]{1,2})\\2([0-9]{4})$"));
+    static const QRegularExpression rokMiesiacDzien(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"));
+    static const QRegularExpression liczba(QStringLiteral("^[0-9]{8}$"));
+    *form = true;
+    QRegularExpressionMatch m = dzienMiesiacRok.match(t);
+    if (m.hasMatch())
+        return QDate(m.captured(4).toInt(), m.captured(3).toInt(), m.captured(1).toInt());
+    m = rokMiesiacDzien.match(t);
+    if (m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (liczba.match(t).hasMatch()) {
+        const qint64 v = t.toLongLong();
+        return QDate(int(v / 10000), int(v / 100 % 100), int(v % 100));
+    }
+    *form = false;
+    return QDate();
+}
+
+} // namespace
+
 QorDateTime DataZTekstu(const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QorDateTime();
-    static const QRegularExpression dzienMiesiacRok(
-        QStringLiteral("^([0-9]{1,2})([-./])([0-9]{1,2})\\2([0-9]{4})$"));
-    static const QRegularExpression rokMiesiacDzien(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"));
-    static const QRegularExpression liczba(QStringLiteral("^[0-9]{8}$"));
-    QRegularExpressionMatch m = dzienMiesiacRok.match(t);
-    if (m.hasMatch())
-        return QorDateTime::fromDate(QDate(m.captured(4).toInt(), m.captured(3).toInt(), m.captured(1).toInt()));
-    m = rokMiesiacDzien.match(t);
-    if (m.hasMatch())
-        return QorDateTime::fromDate(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()));
-    if (liczba.match(t).hasMatch())
-        return DataZLiczby(t.toLongLong());
-    return QorDateTime();
+    bool form = false;
+    const QDate day = typedDay(t, &form);
+    return day.isValid() ? QorDateTime::fromDate(day) : QorDateTime();
+}
+
+DataPola OdczytajDatePola(const QString &text)
+{
+    DataPola d;
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        d.pusta = true;
+        return d;
+    }
+    bool form = false;
+    const QDate day = typedDay(t, &form);
+    if (!form)
+        d.powod = QStringLiteral("„%1” nie jest datą. Wpisz datę jako dzień-miesiąc-rok, np. 25-05-2003.").arg(t);
+    else if (!day.isValid())
+        d.powod = QStringLiteral("Nie ma takiego dnia: %1.").arg(t);
+    else if (QorDateTime::fromDate(day).isNull() || day < QDate(1900, 1, 1))
+        d.powod = QStringLiteral("Data %1 jest zbyt odległa; wpisz datę od roku 1900.").arg(t);
+    else
+        d.data = QorDateTime::fromDate(day);
+    return d;
 }
 
 QorDateTime DataZTekstuLubBlad(const QString &text)

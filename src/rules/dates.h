@@ -64,3 +64,15 @@ QString LiczbaRzymska(int n);
 // naming the text instead.
 QorDateTime DataZTekstu(const QString &text);
 QorDateTime DataZTekstuLubBlad(const QString &text);
+
+// A date typed into a date field, read strictly: the day typed or nothing, never another
+// day. The forms are those of DataZTekstu; a text in none of them, or one that names a day
+// the calendar does not have ("31-02-2020"), is no date, with the reason in `powod`. An
+// empty text is `pusta` with no date.
+struct DataPola
+{
+    QorDateTime data;   // 0 when empty or not a date
+    QString powod;      // why the text is not a date; empty when it is one (or empty)
+    bool pusta = false;
+};
+DataPola OdczytajDatePola(const QString &text);

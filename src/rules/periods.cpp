@@ -143,3 +143,41 @@ OkresPlatnosci OkresMiesiacaPrzed(QorDateTime termin)
     const QDate before = QDate(d.year(), d.month(), 1).addMonths(-1);
     return {QString::number(before.year()), WpisMiesiaca(before.month())};
 }
+
+QDate PoczatekOkresu(const QString &rok, const QString &okres)
+{
+    bool ok = false;
+    int year = rok.trimmed().toInt(&ok);
+    if (!ok || year < 0)
+        return QDate();
+    if (year < 100)
+        year += 2000;
+    const QString code = okres.section(QLatin1Char(':'), 0, 0).trimmed().toUpper();
+    // The two digits at `from`, or -1.
+    const auto number = [&code](int from) {
+        bool good = false;
+        const QString digits = code.mid(from, 2);
+        const int n = digits.toInt(&good);
+        return good && digits.size() == 2 ? n : -1;
+    };
+    if (code == QLatin1String("R"))
+        return QDate(year, 1, 1);
+    if (code.size() == 3) {
+        const int n = number(1);
+        if (code.front() == u'P' && n >= 1 && n <= 2)
+            return QDate(year, (n - 1) * 6 + 1, 1);
+        if (code.front() == u'K' && n >= 1 && n <= 4)
+            return QDate(year, (n - 1) * 3 + 1, 1);
+        if (code.front() == u'M')
+            return QDate(year, n, 1);
+    }
+    if (code.size() == 5) {
+        const int first = number(1);
+        const int month = number(3);
+        if (code.front() == u'D' && first >= 1 && first <= 3)
+            return QDate(year, month, (first - 1) * 10 + 1);
+        if (code.front() == u'J')
+            return QDate(year, month, first);
+    }
+    return QDate();
+}

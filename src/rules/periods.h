@@ -58,3 +58,9 @@ struct OkresPlatnosci
     QString okres;
 };
 OkresPlatnosci OkresMiesiacaPrzed(QorDateTime termin);
+
+// The first day of the period a slip names: the year ("2025" or "25") and the period entry
+// (its code before the colon): 1 January for "R", the half-year's, quarter's, month's or
+// decade's first day, the day of "J". An invalid date for "0" and when the year or the code
+// cannot be read.
+QDate PoczatekOkresu(const QString &rok, const QString &okres);

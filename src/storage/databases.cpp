@@ -332,7 +332,7 @@ QString ResolveDatabasePath(int id, const QString &suggested, bool searchWhenMis
             && !Ask(chosen
                     + QStringLiteral(": Znalazłem plik z danymi. Czy mam go otworzyć?\r\nTen plik znajduje się w "
                                      "nieoczekiwanej lokalizacji. Prawdopodobnie jednak zawiera potrzebne dane.\r\n"
-                                     "Naciśnij OK, aby otworzyć tę bazę. Naciśnij Anuluj, aby zostawić ten plik w "
+                                     "Naciśnij Tak, aby otworzyć tę bazę. Naciśnij Nie, aby zostawić ten plik w "
                                      "spokoju i wybrać inną lokalizację dla nowej, pustej bazy.")))
             chosen.clear();
         if (!chosen.isEmpty())

@@ -1,10 +1,12 @@
 #include "storage/databasestartup.h"
 
+#include "base/messages.h"
 #include "base/startup.h"
 #include "base/status.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -40,6 +42,28 @@ void runGroups(DatabaseGroup first, DatabaseGroup last)
 void open(int id)
 {
     OpenDatabase(id, std::make_unique<tQorGenericLIst>());
+}
+
+// After the working and module databases are open: a new data folder got its empty files
+// without a word; files missing from a folder that holds others are named once, calmly.
+void reportNewFiles()
+{
+    const DatabaseFilesAtStart seen = DatabaseFilesSeen();
+    DatabaseFilesSeen() = DatabaseFilesAtStart();
+    const auto names = [](const QStringList &paths) {
+        QStringList out;
+        for (const QString &p : paths)
+            out << QFileInfo(p).fileName();
+        return out.join(QStringLiteral(", "));
+    };
+    if (!seen.failed.isEmpty())
+        Inform(QStringLiteral("!Nie udało się utworzyć plików danych: %1.\nSprawdź, czy w folderze %2 można "
+                              "zapisywać pliki; do tego czasu zmiany w tych bazach nie zostaną zachowane.")
+                   .arg(names(seen.failed), QFileInfo(seen.failed.first()).absolutePath()));
+    if (!seen.created.isEmpty() && seen.found > 0)
+        Inform(QStringLiteral("*Utworzyłem puste pliki danych, których nie było w folderze danych: %1.\nFolder danych: "
+                              "%2")
+                   .arg(names(seen.created), QFileInfo(seen.created.first()).absolutePath()));
 }
 
 } // namespace
@@ -95,8 +119,15 @@ void RegisterDatabaseStartup(StartupSequence &sequence)
                       SetDatabasePathResolver({});
                   }});
     sequence.add({StartupStage::WorkingDatabases, QStringLiteral("working databases"),
-                  [](StartupContext &) { runGroups(DatabaseGroup::InvoicesAndWarehouse, DatabaseGroup::TypicalContractors); },
+                  [](StartupContext &) {
+                      DatabaseFilesSeen() = DatabaseFilesAtStart();
+                      runGroups(DatabaseGroup::InvoicesAndWarehouse, DatabaseGroup::TypicalContractors);
+                  },
                   {}});
     sequence.add({StartupStage::ModuleDatabases, QStringLiteral("module databases"),
-                  [](StartupContext &) { runGroups(DatabaseGroup::ModuleLists, DatabaseGroup::ModuleLists); }, {}});
+                  [](StartupContext &) {
+                      runGroups(DatabaseGroup::ModuleLists, DatabaseGroup::ModuleLists);
+                      reportNewFiles();
+                  },
+                  {}});
 }

@@ -44,5 +44,8 @@ QStringList DatabaseOpenerOrder();
 
 // Adds the three start-up modules (one per stage) that run the openers, installs the path
 // rule of the internal databases for tQorList::Create, and adds the openers of groups 5-8.
+// Missing files of working databases are created empty without a question; after the
+// module databases, files that were missing from a data folder holding others are named in
+// one information message (a new, empty data folder says nothing).
 // At shutdown the lists are freed without saving (every window saves what it changed).
 void RegisterDatabaseStartup(StartupSequence &sequence);

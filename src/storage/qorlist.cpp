@@ -106,6 +106,12 @@ void SetOneShotMode(bool oneShot)
     g_oneShot = oneShot;
 }
 
+DatabaseFilesAtStart &DatabaseFilesSeen()
+{
+    static DatabaseFilesAtStart seen;
+    return seen;
+}
+
 // ---- items
 
 tQorList::tQorList() = default;
@@ -338,18 +344,23 @@ void tQorList::Create(int databaseId, QString &fileName)
             NeedsLoad = true;
             FileName = path;
         } else {
+            ++DatabaseFilesSeen().found;
             try {
                 LoadFromFile(path, false);
             } catch (...) {
             }
         }
     } else if (!g_oneShot && !reference) {
-        const QString key = QStringLiteral("plikInit%1").arg(QorDateTime::today().day());
-        if (AskOnce(path + QStringLiteral(": Nie powiodła się inicjalizacja bazy danych. Zapewne pliku nie ma jeszcze na "
-                                          "dysku.\r\nPlik danych zostanie teraz utworzony. Następnym razem zostanie "
-                                          "odczytany automatycznie."),
-                    key))
-            SaveToFile(path, true);
+        // The file is not there yet (a new data folder, or a database this folder never
+        // had): the empty list is written now, so it is read normally next time.
+        if (SaveToFile(path, true)) {
+            DatabaseFilesSeen().created << path;
+            AppendLog(QStringLiteral("Utworzono pusty plik danych: ") + path);
+        } else {
+            DatabaseFilesSeen().failed << path;
+            AppendLog(QStringLiteral("Nie udało się utworzyć pliku danych: ") + path + QStringLiteral(" ")
+                      + LastStorageError());
+        }
     }
     // A list whose file is not there yet still knows where it belongs: its first save
     // creates the file instead of failing without a word. (A file that exists but could not
@@ -464,8 +475,8 @@ bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
             const bool overwrite = AskOnce(
                 QStringLiteral("Wykryłem próbę zapisu danych do pliku, do którego w międzyczasie zapisywała inna aplikacja. "
                                "Czy zapisać plik mimo wszystko?\r\nJeśli odtwarzałeś właśnie dane z kopii zapasowej, "
-                               "wybierz NIE.\r\nJeśli odpowiesz OK, dane zapisane przez tę inną aplikację zostaną "
-                               "bezpowrotnie utracone. Jeśli naciśniesz Anuluj, utracisz dane zapisywane przez TEN "
+                               "wybierz NIE.\r\nJeśli odpowiesz Tak, dane zapisane przez tę inną aplikację zostaną "
+                               "bezpowrotnie utracone. Jeśli odpowiesz Nie, utracisz dane zapisywane przez TEN "
                                "program. Zapiszę tylko awaryjną kopię zapasową pod unikalną nazwą.\r\n\r\nplik: ")
                     + path,
                 QStringLiteral("próbazapisu"));

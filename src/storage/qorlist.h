@@ -7,6 +7,7 @@
 #include "storage/qorstream.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -68,7 +69,9 @@ public:
     bool HasDuplicateOf(const TqorGenericItem *item);
     virtual QString Info();
 
-    // The database constructor; runs once per list (a second call does nothing).
+    // The database constructor; runs once per list (a second call does nothing). A working
+    // database whose file is missing gets its empty file at once, without a question (a new
+    // data folder is not an error); the file is listed in DatabaseFilesAtStart.
     void Create(int databaseId, QString &fileName);
     bool LoadFromFile(const QString &fileName, bool onlyIfEmpty = false);
     bool SaveToFile(const QString &fileName, bool withSmallBackup = true);
@@ -132,3 +135,15 @@ using DatabasePathResolver = std::function<QString(int databaseId, const QString
 void SetDatabasePathResolver(DatabasePathResolver resolver);
 // Set by start-up when the program runs one of its one-shot modes (no empty files created).
 void SetOneShotMode(bool oneShot);
+
+// What Create found of the working databases' files since the last reset: the files it
+// made empty because they were missing (full paths, in order), those it could not make, and
+// how many it found and read. Start-up tells the user once, and only when some files were
+// missing from a data folder that held others.
+struct DatabaseFilesAtStart
+{
+    QStringList created;
+    QStringList failed;
+    int found = 0;
+};
+DatabaseFilesAtStart &DatabaseFilesSeen();

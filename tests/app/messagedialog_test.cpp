@@ -6,6 +6,7 @@
 #include "support/modal.h"
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,8 @@ TEST(MessageFormat, MarksChooseIconButtonsAndText)
         {"Welorat Plus", "!", MessageIcon::Exclamation, "!"},
         {"Welorat Plus", "%Brak pliku", MessageIcon::Stop, "Brak pliku"},
         {"Welorat Plus", "Czy usunąć?", MessageIcon::Question, "Czy usunąć?"},
+        {"Welorat Plus", "?Zapisać zmiany?", MessageIcon::Question, "Zapisać zmiany?"}, // never a stray "?"
+        {"Welorat Plus", "?", MessageIcon::Question, "?"},
         {"Welorat Plus", "!*%Plik uszkodzony!", MessageIcon::Exclamation, "Plik uszkodzony!"},
         {"%Błąd", "Nie można zapisać", MessageIcon::Stop, "Nie można zapisać"},
         {"Welorat Plus", "Zwykły tekst", MessageIcon::Information, "Zwykły tekst"},
@@ -35,7 +38,11 @@ TEST(MessageFormat, MarksChooseIconButtonsAndText)
         EXPECT_EQ(StripMessageMarks(c.headline), QString::fromUtf8(c.shown)) << c.headline;
     }
     EXPECT_EQ(MessageLabelText("!Plik\r\nuszkodzony", ""), "Plik<br>uszkodzony");
-    EXPECT_EQ(MessageLabelText("?Zapisać?", "Zmiany\tprzepadną"), "<b>?Zapisać?</b><br>   Zmiany przepadną");
+    EXPECT_EQ(MessageLabelText("?Zapisać?", "Zmiany\tprzepadną"), "<b>Zapisać?</b><br>   Zmiany przepadną");
+    // The line that names the buttons names those the dialog has.
+    EXPECT_EQ(PressToCloseText("", "Czy usunąć?", ""), "Naciśnij Tak lub Nie, aby zakończyć.");
+    EXPECT_EQ(PressToCloseText("", "!Uwaga", "szczegóły"), "Naciśnij OK lub Anuluj, aby zakończyć.");
+    EXPECT_EQ(PressToCloseText("", "*Zapisano", ""), "Naciśnij OK, aby zakończyć.");
     EXPECT_FALSE(MessageHasCancel("", "Zapisano", ""));
     EXPECT_TRUE(MessageHasCancel("", "Zapisano", "szczegóły"));
     EXPECT_TRUE(MessageHasCancel("", "Czy zapisać?", ""));
@@ -116,4 +123,28 @@ TEST(MessageDialog, AskReturnsTheAnswerGivenWithTheKeyboard)
     EXPECT_FALSE(Ask("Czy usunąć wpis?"));
     WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
     EXPECT_TRUE(Ask("Czy usunąć wpis?"));
+}
+
+TEST(MessageDialog, AQuestionWithThreeAnswersReturnsEachOfThem)
+{
+    RealDialogs dialogs;
+    struct Case { const char *button; MessageResult result; };
+    const Case cases[] = {{"bOK", MessageResult::Ok}, {"bNie", MessageResult::No}, {"bAnuluj", MessageResult::Cancel}};
+    for (const Case &c : cases) {
+        WhenModalOpens([&](QWidget *w) {
+            auto *d = qobject_cast<TeQorWarningDialog *>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->labelText(), "<b>Zapisać zmiany?</b><br>   Inaczej przepadną.");
+            EXPECT_EQ(w->findChild<QPushButton *>("bOK")->text(), "&Tak");
+            EXPECT_EQ(w->findChild<QPushButton *>("bNie")->text(), "&Nie");
+            EXPECT_EQ(w->findChild<QPushButton *>("bAnuluj")->text(), "&Anuluj");
+            EXPECT_FALSE(d->countdownRunning());
+            KeepScreenshot(w, QStringLiteral("pytanie-tak-nie-anuluj"));
+            QTest::mouseClick(w->findChild<QPushButton *>(c.button), Qt::LeftButton);
+        });
+        EXPECT_EQ(AskYesNoCancel("Zapisać zmiany?\nInaczej przepadną."), c.result) << c.button;
+    }
+    // Esc is "Anuluj": the window stays as it was.
+    WhenModalOpens([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(AskYesNoCancel("Zapisać zmiany?"), MessageResult::Cancel);
 }

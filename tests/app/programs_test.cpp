@@ -20,8 +20,8 @@ TEST(Programs, CliPrintsVersionAndRejectsUnknownCommands)
 TEST(Programs, DesktopStartsOffscreenAndEndsCleanly)
 {
     TestProfile profile;
-    // A fresh profile: the first start offers to create each working database file.
-    const CliResult r = StartDesktop(profile, QByteArray("Nie powiodła się inicjalizacja\tOK\n").repeated(6));
+    // A fresh profile: the first start creates its empty databases without a message.
+    const CliResult r = StartDesktop(profile, QByteArray());
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     // The start wrote the program's path for the other programs of the suite.
     EXPECT_TRUE(TestProfile::readFile(profile.root() + "konfiguracja/rejestr-komputera.ini").contains("welorat"));

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/shellstartup.h"
 #include "base/cp1250.h"
 #include "base/inifile.h"
 #include "base/log.h"
@@ -281,4 +282,40 @@ TEST(OneShot, SwitchesWithoutTheirModuleSaySoAndRegisteredOnesRun)
     RunOneShot(OneShotAction::Ustawienia);
     EXPECT_EQ(ran, 1);
     SetOneShotHandler(OneShotAction::Ustawienia, {});
+}
+
+TEST(FirstRun, TheWizardRunsAfterTheWorkingDatabasesUntilItWasCompleted)
+{
+    TestProfile profile;
+    ScriptedMessages messages; // no message in any case
+    int ran = 0;
+    const auto start = [&](OneShotAction mode) {
+        StartupSequence seq;
+        QStringList order;
+        seq.add({StartupStage::WorkingDatabases, "databases", [&](StartupContext &) { order << "databases"; }, {}});
+        RegisterFirstRunStartup(seq);
+        seq.add({StartupStage::ModuleDatabases, "modules", [&](StartupContext &) { order << "modules"; }, {}});
+        EXPECT_EQ(seq.order(), QStringList({"databases", "first-run wizard", "modules"}));
+        StartupContext ctx;
+        ctx.switches.oneShot = mode;
+        seq.run(ctx);
+        seq.shutdown();
+    };
+    // Until the wizard registers itself the program starts without it, without a word.
+    start(OneShotAction::None);
+    SetOneShotHandler(OneShotAction::Velmar, [&] { ++ran; });
+    struct Case { bool completed; OneShotAction mode; int runs; };
+    const Case cases[] = {
+        {false, OneShotAction::None, 1},
+        {false, OneShotAction::Ustawienia, 0}, // a one-shot mode does its own task only
+        {true, OneShotAction::None, 0},
+    };
+    for (const Case &c : cases) {
+        ran = 0;
+        RegWriteBool(QStringLiteral("Systemowe"), QStringLiteral("Był Velmar"), c.completed);
+        EXPECT_EQ(FirstRunDue(), !c.completed);
+        start(c.mode);
+        EXPECT_EQ(ran, c.runs) << c.completed << " " << int(c.mode);
+    }
+    SetOneShotHandler(OneShotAction::Velmar, {});
 }

@@ -270,11 +270,18 @@ TEST_F(JournalTest, ReprintFilesACopyAndDeleteSavesAtOnce)
     EXPECT_EQ(plan->At(0), planned);
     EXPECT_EQ(journal->At(journal->Count() - 1), printed);
     EXPECT_EQ(countInFile(journal), 1);
+    // The planned payment's first print is no reprint; it knows when it was printed.
+    EXPECT_FALSE(planned->PonownyWydruk());
+    EXPECT_TRUE(planned->DataDruku().isNull());
+    EXPECT_FALSE(printed->PonownyWydruk());
+    EXPECT_FALSE(printed->DataDruku().isNull());
 
-    // Reprinting a journal record appends another copy.
-    ASSERT_NE(DodajWydrukowany(*printed), nullptr);
+    // Reprinting a journal record appends another copy, marked as a reprint.
+    TDziennikItem *again = DodajWydrukowany(*printed);
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(journal->Count(), 2);
     EXPECT_NE(journal->At(0), journal->At(1));
+    EXPECT_TRUE(again->PonownyWydruk());
 
     EXPECT_TRUE(UsunWpis(0));
     EXPECT_FALSE(UsunWpis(5));

@@ -46,8 +46,7 @@ protected:
     // Opens a database as an empty list; its file is created.
     tQorList *open(int id)
     {
-        ScriptedMessages script;
-        script.expect(QStringLiteral("Nie powiodła się inicjalizacja bazy danych."));
+        ScriptedMessages script; // created without a question
         return OpenDatabase(id, std::make_unique<tQorGenericLIst>());
     }
     void openAll()

@@ -7,12 +7,16 @@
 #include "journal/journaltest.h"
 #include "journal/ui/journalentryeditor.h"
 #include "journal/ui/journalwindow.h"
+#include "rules/dates.h"
+#include "rules/ui/valuefields.h"
 #include "storage/qoritem.h"
 #include "support/modal.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,7 +114,19 @@ TEST_F(JournalWindow, DeleteKeySavesAtOnceAndSettingsAreRemembered)
         w.Grid()->selectRow(1);
         ASSERT_NE(w.Zaznaczony(), nullptr);
         EXPECT_EQ(w.Zaznaczony()->Tytul(), QStringLiteral("utarg"));
-        QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        // Nothing goes without a question; "Nie" keeps the record.
+        {
+            ScriptedMessages script;
+            script.expect(QStringLiteral("Czy usunąć ten wpis z Dziennika Zetorka?\n"), MessageResult::Cancel);
+            QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        }
+        EXPECT_EQ(w.Grid()->rowCount(), 4);
+        EXPECT_EQ(countInFile(journal), 5);
+        {
+            ScriptedMessages script;
+            script.expect(QStringLiteral("utarg"), MessageResult::Ok); // the question names the record
+            QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        }
         EXPECT_EQ(w.Grid()->rowCount(), 3);
         EXPECT_EQ(countInFile(journal), 4);
         // The row in the same place is selected again.
@@ -179,7 +195,7 @@ TEST_F(JournalWindow, EditorWritesEveryFieldBackAndTheJournalIsSaved)
         TypeText(editor->eKwota(), QStringLiteral("dwanaście"));
         {
             ScriptedMessages script;
-            script.expect(QStringLiteral("dwanaście nie jest liczbą!"));
+            script.expect(QStringLiteral("Kwota: „dwanaście” nie jest kwotą"));
             QTest::mouseClick(editor->bOK(), Qt::LeftButton);
         }
         EXPECT_TRUE(editor->isVisible());
@@ -313,11 +329,13 @@ TEST_F(JournalWindow, EditorReplacesThePayerWithAPickedUser)
     EXPECT_TRUE(EdytujWpis(record));
     EXPECT_EQ(record.Wystawca.Nazwa, QStringLiteral("Biuro Rachunkowe Ewa"));
 
-    // Cancel changes nothing.
+    // Cancel with an edit asks; "Nie" changes nothing.
     WhenModalOpens([](QWidget *dialog) {
         auto *editor = qobject_cast<TeEdycjaDziennikItem *>(dialog);
         ASSERT_NE(editor, nullptr);
         editor->eNumer()->setText(QStringLiteral("zmieniony"));
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zapisać zmiany we wpisie?"), MessageResult::No);
         editor->reject();
     });
     EXPECT_FALSE(EdytujWpis(record));
@@ -354,4 +372,72 @@ TEST_F(JournalWindow, PaymentEditingIsOfferedForPaymentsOnly)
     tQorGenericLIst saved;
     ASSERT_TRUE(saved.LoadFromFile(journal->FileName));
     EXPECT_EQ(saved.ItemAt<TDziennikItem>(0)->Numer(), QStringLiteral("P/1"));
+}
+
+TEST_F(JournalWindow, ItsDialogsOpenInFrontOfIt)
+{
+    BindJournalWindows();
+    const LauncherHandler open = LauncherCommandHandler(LauncherCommand::Dziennik);
+    bool seen = false;
+    WhenModalOpens([&](QWidget *dialog) {
+        auto *w = qobject_cast<TeDziennikZetorka *>(dialog);
+        ASSERT_NE(w, nullptr);
+        // The journal does not keep itself above the windows it opens.
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        // "Zachowaj do pliku...": the save dialog belongs to the journal and is in front.
+        WhenModalOpens([&](QWidget *save) {
+            seen = qobject_cast<QFileDialog *>(save) != nullptr;
+            EXPECT_EQ(save->parentWidget(), w);
+            EXPECT_EQ(QApplication::activeModalWidget(), save);
+            qobject_cast<QDialog *>(save)->reject();
+        });
+        QTest::mouseClick(w->bZachowaj(), Qt::LeftButton);
+        // A question asked by the journal belongs to it too.
+        WhenModalOpens([&](QWidget *question) {
+            EXPECT_EQ(question->parentWidget(), w);
+            EXPECT_EQ(QApplication::activeModalWidget(), question);
+            QTest::keyClick(question, Qt::Key_Escape);
+        });
+        RealDialogs dialogs;
+        w->Grid()->selectRow(0);
+        QTest::keyClick(w->Grid(), Qt::Key_Delete);
+        EXPECT_EQ(w->Grid()->rowCount(), 4); // "Nie": nothing deleted
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    open();
+    EXPECT_TRUE(seen);
+    UstawWyborPlikuEksportu({});
+}
+
+TEST_F(JournalWindow, AReprintIsOneMoreRowWithItsPrintTimeAndTheSumCountsThePaymentOnce)
+{
+    NowyWpis wpis;
+    wpis.rodzaj = 40;
+    wpis.data = QorDateTime::today();
+    wpis.kwota = Kwota::fromZlote(300);
+    wpis.tytul = QStringLiteral("VAT7 26M04");
+    TDziennikItem *printed = DodajDoDziennika(wpis); // at the head of the journal
+    ASSERT_NE(printed, nullptr);
+    ASSERT_NE(DodajWydrukowany(*printed), nullptr); // the reprint: at its end
+
+    TeDziennikZetorka w;
+    w.show();
+    const int rows = w.Grid()->rowCount();
+    ASSERT_EQ(rows, 6); // the four of this month, the payment and its reprint
+    const QString today = DataTekstem(QorDateTime::today());
+    EXPECT_TRUE(w.Grid()->item(0, 3)->text().startsWith(today)) << w.Grid()->item(0, 3)->text().toStdString();
+    EXPECT_TRUE(w.Grid()->item(rows - 1, 3)->text().startsWith(QStringLiteral("ponownie ") + today))
+        << w.Grid()->item(rows - 1, 3)->text().toStdString();
+    EXPECT_EQ(w.Grid()->item(1, 3)->text(), QString()); // a record from before keeps no print date
+    KeepScreenshot(&w, QStringLiteral("tedziennikzetorka"));
+    // 170 zł of the others and the 300 zł paid once.
+    EXPECT_EQ(plain(w.lPodsumowanie()->text()),
+              QStringLiteral("pasuje 6 druków    na sumę: 470,00 zł,    ogółem w bazie: 7"));
+    // The mark and the time stay in the file.
+    tQorGenericLIst saved;
+    ASSERT_TRUE(saved.LoadFromFile(journal->FileName));
+    ASSERT_EQ(saved.Count(), 7);
+    EXPECT_FALSE(saved.ItemAt<TDziennikItem>(0)->PonownyWydruk());
+    EXPECT_TRUE(saved.ItemAt<TDziennikItem>(6)->PonownyWydruk());
+    EXPECT_FALSE(saved.ItemAt<TDziennikItem>(6)->DataDruku().isNull());
 }

@@ -20,9 +20,7 @@ protected:
         RegisterStorageTypes();
         QDir().mkpath(DefaultDataDir());
         SetDatabasePathResolver([](int id, const QString &s) { return ResolveDatabasePath(id, s, false); });
-        ScriptedMessages script;
-        script.expect("Nie powiodła się inicjalizacja", MessageResult::Cancel)
-            .expect("Nie powiodła się inicjalizacja", MessageResult::Cancel);
+        ScriptedMessages script; // the empty files are created without a question
         users = OpenDatabase(db::Uzytkownicy, std::make_unique<tQorGenericLIst>());
         contractors = OpenDatabase(db::Kontrahenci, std::make_unique<tQorGenericLIst>());
     }

@@ -221,7 +221,27 @@ TEST(PartyRecord, Renderings)
     // A "%1" typed into a field is printed as typed.
     TDane pct = firm;
     pct.Adres = "Rabat 50%2";
-    EXPECT_EQ(PartyShortHtml(pct), "ABC Sp. z o.o.<br>Rabat 50%2, <b>10-100 Olsztyn</b><br>NIP: <b></b>");
+    EXPECT_EQ(PartyShortHtml(pct), "ABC Sp. z o.o.<br>Rabat 50%2, <b>10-100 Olsztyn</b>"); // no empty "NIP:"
+}
+
+TEST(PartyRecord, EmptyPartsLeaveNoStraySeparators)
+{
+    TDane town; // only a name, a postal code and a town
+    town.Nazwa = "Gmina Piaseczno"; town.Firma = "Gmina Piaseczno"; town.Kod = "05-500"; town.Miasto = "Piaseczno";
+    TDane person; // a short name and a person, nothing else
+    person.id = "JK"; person.ImieNazwisko = "Jan Kowalski"; person.Nazwa = "Jan";
+    struct Case { const TDane *party; QString (*render)(const TDane &); const char *expected; };
+    const Case cases[] = {
+        {&town, PartyHtmlDescription, "<b>Gmina Piaseczno</b><br>05-500 <b>Piaseczno</b>"},
+        {&town, PartyAddressLine, "05-500 Piaseczno"},
+        {&town, PartyShortHtml, "Gmina Piaseczno<br><b>05-500 Piaseczno</b>"},
+        {&person, PartyHtmlDescription, "<b>JK</b>: Jan Kowalski, <b>Jan</b>"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.render(*c.party), QString::fromUtf8(c.expected));
+    tQorItem item;
+    item.Party = town;
+    EXPECT_EQ(PartyListRow(item), "Gmina Piaseczno<br>05-500 <b>Piaseczno</b></b>");
 }
 
 TEST(PartyRecord, PlaceholdersLongestNameFirstForEveryPrefixPair)

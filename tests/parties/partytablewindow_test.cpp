@@ -77,6 +77,8 @@ TEST_F(PartyTableWindowTest, EditedCellsAndNewRowsReachTheListOnlyOnOk)
         EXPECT_EQ(window.grid()->columnCount(), 21);
         typeInCell(window.grid(), 0, 1, "Alfa Nowa");
         EXPECT_EQ(window.grid()->currentColumn(), 2); // Enter moved on
+        ScriptedMessages script; // the edit is not dropped without a question
+        script.expect("Zapisać zmiany wprowadzone w tabeli?", MessageResult::No);
         QTest::mouseClick(ButtonWithText(&window, "Anuluj"), Qt::LeftButton);
     }
     EXPECT_EQ(alfa->Party.Nazwa, "Alfa");

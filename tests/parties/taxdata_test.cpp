@@ -19,9 +19,12 @@ namespace {
 
 class TaxDataTest : public PartyDatabases {};
 
+// Types over what the field shows.
 void typeInto(QWidget *w, const QString &text)
 {
     w->setFocus();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->selectAll();
     TypeText(w, text);
 }
 
@@ -59,8 +62,10 @@ TEST_F(TaxDataTest, WindowAsksWithoutImportantDataAndSaysWhenNothingChanged)
     }
     EXPECT_TRUE(window.isVisible());
     {
+        // Typed data are not dropped without a question; "Nie" drops them.
         ScriptedMessages script;
-        script.expect("Nic nie zostało zmienione.");
+        script.expect("Zastosować zmiany w danych skarbowych?", MessageResult::No)
+            .expect("Nic nie zostało zmienione.");
         QTest::keyClick(&window, Qt::Key_Escape);
     }
     EXPECT_EQ(window.result(), QDialog::Rejected);
@@ -102,6 +107,9 @@ TEST_F(TaxDataTest, EditedDataStayWithThePartyInItsFileAndInACopy)
     expected.wojewodztwo = "mazowieckie";
     expected.nrLokalu = "7|8";
     expected.miejscowosc = "Radom";
+    // Filled from the party before the user typed: its firm and its town as the post office.
+    expected.nazwaPelna = "Kowalski";
+    expected.poczta = "Radom";
     EXPECT_EQ(DaneSkarboweZBloku(party->TaxBlock), expected);
 
     // Written with the party (in the block's form with this program's mark) and read back.
@@ -122,4 +130,46 @@ TEST_F(TaxDataTest, EditedDataStayWithThePartyInItsFileAndInACopy)
     EXPECT_TRUE(copy.SameAs(back));
     copy.TaxBlock = BlokDanychSkarbowych(DaneSkarbowe());
     EXPECT_FALSE(copy.SameAs(back)); // different tax data: not a clone
+}
+
+TEST_F(TaxDataTest, APartyWithoutTaxDataStartsFromItsOwnFields)
+{
+    tQorItem *party = add(contractors, "JK", "Jan Maria Kowalski", "Radom");
+    party->Party.Firma.clear();
+    party->Party.ImieNazwisko = "Jan Maria Kowalski";
+    party->Party.Adres = "ul. Długa 5/3";
+    party->Party.Kod = "26-600";
+    party->Dates[0] = QorDateTime::fromDate(QDate(1970, 5, 31));
+    TeEdycjaDanych editor(party, party->Party, false);
+    editor.show();
+    // What the editor shows now counts, not what was stored before it opened.
+    editor.field(&TDane::Miasto)->setText("Radom Nowy");
+    WhenModalOpens([](QWidget *w) {
+        auto *window = qobject_cast<TeEdycjaDanychSkarbowych *>(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->naturalPerson()->isChecked());
+        const struct { const char *label, *value; } shown[] = {
+            {"Imię:", "Jan Maria"}, {"Nazwisko:", "Kowalski"}, {"Data urodzenia:", "1970-05-31"},
+            {"Ulica:", "Długa"},     {"Nr domu:", "5"},          {"Nr lokalu:", "3"},
+            {"Kod pocztowy:", "26-600"}, {"Miejscowość:", "Radom Nowy"}, {"Poczta:", "Radom Nowy"},
+            {"Nazwa pełna:", ""},
+        };
+        for (const auto &f : shown)
+            EXPECT_EQ(window->field(QString::fromUtf8(f.label))->text(), QString::fromUtf8(f.value)) << f.label;
+        QTest::mouseClick(ButtonWithText(window, "Zastosuj i zamknij"), Qt::LeftButton);
+    });
+    QTest::mouseClick(ButtonWithText(&editor, "Dane skarbowe... >"), Qt::LeftButton);
+    // A party that has tax data keeps them: the window shows the block, not the fields.
+    editor.field(&TDane::Miasto)->setText("Kielce");
+    WhenModalOpens([](QWidget *w) {
+        auto *window = qobject_cast<TeEdycjaDanychSkarbowych *>(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->field("Miejscowość:")->text(), "Radom Nowy");
+        window->reject();
+    });
+    {
+        ScriptedMessages script;
+        script.expect("Nic nie zostało zmienione.");
+        QTest::mouseClick(ButtonWithText(&editor, "Dane skarbowe... >"), Qt::LeftButton);
+    }
 }

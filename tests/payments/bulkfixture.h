@@ -75,12 +75,10 @@ protected:
         dpPreview = false;
         OfficeListTest::TearDown();
     }
-    // Opens a database; a new one tells the user that its file was created.
+    // Opens a database; a new one gets its empty file without a question.
     static tQorList *openEmpty(int id)
     {
         ScriptedMessages script;
-        if (!QFile::exists(RememberedDatabasePath(id)))
-            script.expect(QStringLiteral("Nie powiodła się inicjalizacja bazy danych."));
         return OpenDatabase(id, std::make_unique<tQorGenericLIst>());
     }
     static std::unique_ptr<TUrzadSkarbowy> office(const char *name, const char *street, const char *code,
@@ -94,7 +92,7 @@ protected:
     tQorItem *contractor(const char *name, const char *nip, const char *account)
     {
         auto item = std::make_unique<tQorItem>();
-        item->Party.id = QString::fromUtf8(name); // the short name the grid shows
+        item->Party.id = QStringLiteral("skrót %1").arg(contractors->Count() + 1); // never printed
         item->Party.Nazwa = QString::fromUtf8(name);
         item->Party.Adres = QStringLiteral("ul. Polna 1");
         item->Party.Kod = QStringLiteral("05-500");

@@ -14,6 +14,7 @@
 #include "rules/microaccount.h"
 #include "rules/textutil.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -296,4 +297,82 @@ TEST_F(BulkTaxTest, CancellingThePickerOpensNothing)
     LauncherCommandHandler(LauncherCommand::HurtowePrzelewy)();
     EXPECT_TRUE(pickerShown);
     QCoreApplication::processEvents(); // the check above must not outlive this test
+}
+
+TEST_F(BulkTaxTest, ASeriesChecksWhatItsRowsNeedAndNeverPrintsAnAmountThatIsNotOne)
+{
+    QList<WierszHurtowy> rows = WierszeZeStron({a, b});
+    // The payer is named as on a transfer, never by the short name of the list.
+    EXPECT_EQ(rows.at(0).nazwa, QStringLiteral("Kowalski, Nowak i Wspólnicy"));
+    // An office known without its address or account (as the shipped list has them).
+    rows[0].urzadAdres.clear();
+    rows[0].urzadKonto.clear();
+    rows[0].kwota = rows[1].kwota = QStringLiteral("10,00");
+    struct Case { const char *form; const char *kind; QList<QPair<int, int>> asked; };
+    const Case cases[] = {
+        // VAT goes to the micro-account: the office's address and account are not needed.
+        {"VAT7: miesięczna deklaracja VAT", "VAT: 222-2", {}},
+        // PCC goes to the office's account: both are asked about.
+        {"PCC: podatek od czynności cywilnoprawnych", "PIT: 222-3", {{0, kkAdresUrzedu}, {0, kkKontoUrzedu}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NiepoprawneKomorki(rows, QString::fromUtf8(c.form), QString::fromUtf8(c.kind)), c.asked) << c.form;
+
+    // An amount that is not an amount stops the series before the first slip, naming its row.
+    rows[1].kwota = QStringLiteral("abc");
+    try {
+        SprawdzKwotyWierszy(rows);
+        ADD_FAILURE() << "taken";
+    } catch (const QorError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Wiersz 2 (Piaseczyńska Piekarnia): „abc” nie jest kwotą")))
+            << e.what();
+    }
+    SeriesFrontend printer;
+
+    // In the window: marked, the status line says why, and "Wydrukuj!" asks nothing first.
+    TeDrukowaniePrzelewowPodatkowych w(WierszeZeStron({a, b}));
+    w.show();
+    w.cbFormularz()->setEditText(QStringLiteral("VAT7"));
+    w.cbOkres()->setEditText(QStringLiteral("26M11"));
+    typeAmount(w.Grid(), 0, QStringLiteral("10"));
+    typeAmount(w.Grid(), 1, QStringLiteral("abc"));
+    EXPECT_EQ(w.Grid()->item(1, kkKwota)->text(), QStringLiteral("abc")); // kept as typed
+    EXPECT_EQ(w.Grid()->item(1, kkKwota)->background().color(), QColor(Qt::yellow));
+    w.Grid()->setCurrentCell(1, kkKwota);
+    EXPECT_TRUE(w.lbBiezacy()->text().contains(QStringLiteral("„abc” nie jest kwotą"))) << w.lbBiezacy()->text().toStdString();
+    KeepScreenshot(&w, QStringLiteral("tedrukowanieprzelewowpodatkowych"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Wiersz 2 (Piaseczyńska Piekarnia): „abc” nie jest kwotą"));
+        w.bWydrukuj()->click();
+    }
+    EXPECT_EQ(printer.jobs, 0);
+    EXPECT_EQ(journal->Count(), 0);
+}
+
+TEST_F(BulkTaxTest, ClosingWithTypedAmountsAsksToPrintDropOrStay)
+{
+    {
+        TeDrukowaniePrzelewowPodatkowych w(WierszeZeStron({a}));
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape); // nothing typed: no question
+        EXPECT_FALSE(w.isVisible());
+    }
+    SeriesFrontend printer;
+    struct Case { MessageResult answer; bool visibleAfter; int jobs; };
+    const Case cases[] = {{MessageResult::Cancel, true, 0}, {MessageResult::No, false, 0}, {MessageResult::Ok, false, 1}};
+    for (const Case &c : cases) {
+        printer.jobs = 0;
+        TeDrukowaniePrzelewowPodatkowych w(WierszeZeStron({a}));
+        w.show();
+        w.cbFormularz()->setEditText(QStringLiteral("VAT7"));
+        w.cbOkres()->setEditText(QStringLiteral("26M11"));
+        typeAmount(w.Grid(), 0, QStringLiteral("150"));
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Przelewy nie zostały wydrukowane. Wydrukować je przed zamknięciem okna?"), c.answer);
+        QTest::keyClick(w.Grid(), Qt::Key_Escape);
+        EXPECT_EQ(w.isVisible(), c.visibleAfter) << int(c.answer);
+        EXPECT_EQ(w.Grid()->item(0, kkKwota)->text(), QStringLiteral("150,00"));
+        EXPECT_EQ(printer.jobs, c.jobs) << int(c.answer);
+    }
 }

@@ -107,6 +107,7 @@ TEST(BulkCells, AmountMustBePositiveAndOtherCellsFilled)
     struct Case { int column; const char *text; bool ok; };
     const Case cases[] = {
         {kkKwota, "0,00", false}, {kkKwota, "150", true}, {kkKwota, "-5", false}, {kkKwota, "abc", false},
+        {kkKwota, "abc12x", false}, {kkKwota, "1O0", false}, // letters are never dropped to leave a number
         {kkKwota, "0,01", true},  {kkZKonta, "", true},   {kkNazwa, "  ", false}, {kkUrzad, "", false},
         {kkNip, "5250007738", true},
     };

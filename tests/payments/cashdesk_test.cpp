@@ -27,7 +27,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -433,7 +432,7 @@ TEST_F(CashDesk, APrintedSlipReadsBackAndItsReprintKeepsItsDate)
     TeNoweKasowe w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    UstawDatePola(w.deData, day);
+    w.deData->setData(day);
     EXPECT_EQ(w.lbnumer->text(), "KP/1/2026");
 
     // A preview files nothing, leaves the number free and the window open.

@@ -9,6 +9,7 @@
 #include "payments/ui/paymentwindows.h"
 #include "payments/ui/slipfieldpreview.h"
 #include "payments/ui/taxtransferwindow.h"
+#include "rules/ui/valuefields.h"
 #include "printing/slipdispatch.h"
 #include "reference/interestratesfile.h"
 #include "reference/postalcodes.h"
@@ -25,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -96,7 +96,7 @@ protected:
         retype(w->cbOkres->lineEdit(), QStringLiteral("M04: 4. miesiąc roku - kwiecień"));
         retype(w->cbRok->lineEdit(), QStringLiteral("2026"));
         retype(w->ceKwotaZobow, QString());
-        w->deTermin->setDate(w->deTermin->minimumDate());
+        retype(w->deTermin, QString());
         retype(w->ceKwota, QStringLiteral("1234,00"));
     }
 
@@ -652,7 +652,7 @@ TEST_F(TaxTransferWindow, ValuesAreRememberedForTheNextOpeningUnlessSwitchedOff)
         // A first opening: the month before today, no due date, the payment today.
         const OkresDomyslny okres = OkresPoprzedniegoMiesiaca(QorDateTime::today());
         EXPECT_EQ(w.pOkres->text(), OkresNaDruk(QString::number(okres.rok), OkresyPodatkowe().at(okres.indeks)));
-        EXPECT_EQ(w.deTermin->date(), w.deTermin->minimumDate());
+        EXPECT_EQ(w.deTermin->text(), "");
         EXPECT_EQ(w.deData->date(), QDate::currentDate());
         click(w.rbFormularz);
         click(w.rbGotowkowy);
@@ -660,7 +660,10 @@ TEST_F(TaxTransferWindow, ValuesAreRememberedForTheNextOpeningUnlessSwitchedOff)
         w.cbFormularz->setEditText(QStringLiteral("PIT-36L"));
         w.cbZobow->setEditText(QStringLiteral("DEC.RYCZAŁT"));
         click(w.cbOdsetki);
+        ScriptedMessages script; // "Nie": closed without printing, the values remembered
+        script.expect(QStringLiteral("nie został wydrukowany"), MessageResult::No);
         w.reject();
+        EXPECT_FALSE(w.isVisible());
     }
     {
         TeNowyPrzelewPodatki w;
@@ -674,6 +677,8 @@ TEST_F(TaxTransferWindow, ValuesAreRememberedForTheNextOpeningUnlessSwitchedOff)
         EXPECT_EQ(w.cbZobow->currentText(), "DEC.RYCZAŁT");
         EXPECT_FALSE(w.cbOdsetki->isChecked());
         click(w.rbCzystaKartka);
+        ScriptedMessages script;
+        script.expect(QStringLiteral("nie został wydrukowany"), MessageResult::No);
         w.reject();
     }
     TeNowyPrzelewPodatki w;
@@ -751,6 +756,111 @@ TEST_F(TaxTransferWindow, AReprintFromTheJournalPrintsTheSameSlipTexts)
         EXPECT_EQ(first.filter(text, Qt::CaseInsensitive).size(), second.filter(text, Qt::CaseInsensitive).size())
             << text.toStdString();
     }
+}
+
+TEST_F(TaxTransferWindow, ClosingWithTypedDataAsksToPrintDropOrStay)
+{
+    // Nothing typed: Esc closes at once (the strict script allows no question).
+    {
+        TeNowyPrzelewPodatki w;
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    }
+    struct Case { MessageResult answer; bool visibleAfter; int printed; };
+    const Case cases[] = {
+        {MessageResult::Cancel, true, 0}, // "Anuluj": the window and what was typed stay
+        {MessageResult::No, false, 0},    // "Nie": closed without printing
+        {MessageResult::Ok, false, 1},    // "Tak": printed, filed, then closed
+    };
+    for (const Case &c : cases) {
+        TeNowyPrzelewPodatki w;
+        w.show();
+        fillOnABlankSheet(&w);
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Wpisany przelew nie został wydrukowany. Wydrukować go przed zamknięciem okna?"),
+                      c.answer);
+        QTest::keyClick(w.ceKwota, Qt::Key_Escape);
+        EXPECT_EQ(w.isVisible(), c.visibleAfter) << int(c.answer);
+        EXPECT_EQ(w.ceKwota->text(), "1234,00");
+        EXPECT_EQ(journal->Count(), c.printed) << int(c.answer);
+        while (journal->Count() > 0)
+            journal->Remove(0);
+    }
+}
+
+TEST_F(TaxTransferWindow, AnAmountThatIsNotOneIsNeverPrintedAsAnotherAmount)
+{
+    TeNowyPrzelewPodatki w;
+    w.show();
+    fillOnABlankSheet(&w);
+    // The words say why instead of a number (never "zero" or "dwanaście").
+    struct Case { const char *typed; const char *words; const char *stop; };
+    const Case cases[] = {
+        {"abc12x", "„abc12x” nie jest kwotą", "Kwota przelewu: „abc12x” nie jest kwotą"},
+        {"1O00,50", "jest w niej: O.", "Kwota przelewu: „1O00,50” nie jest kwotą"},
+        {"999 999 999 999 999,99", "jest za duża", "jest za duża"},
+        {"3 000 000 000", "", "Kwota przelewu musi być liczbą od 0,00 zł do 2"},
+        {"-5", "nie może być ujemna", "Kwota przelewu musi być liczbą od 0,00 zł"},
+    };
+    for (const Case &c : cases) {
+        retype(w.ceKwota, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(w.lbKwotaSlownie->text().contains(QString::fromUtf8(c.words)))
+            << c.typed << ": " << w.lbKwotaSlownie->text().toStdString();
+        ScriptedMessages script;
+        script.expect(QString::fromUtf8(c.stop));
+        click(w.nextButton());
+        EXPECT_EQ(script.pending(), 0) << c.typed;
+        EXPECT_EQ(w.ceKwota->text(), QString::fromUtf8(c.typed)); // kept as typed
+    }
+    EXPECT_FALSE(QFile::exists(jobs.path));
+    EXPECT_EQ(journal->Count(), 0);
+}
+
+TEST_F(TaxTransferWindow, AZeroAmountAndADateBeforeThePeriodAreConfirmedFirst)
+{
+    TeNowyPrzelewPodatki w;
+    w.show();
+    fillOnABlankSheet(&w);
+    retype(w.ceKwota, QStringLiteral("0"));
+    retype(w.deData, QStringLiteral("15.01.2020")); // the period is April 2026
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Kwota przelewu wynosi 0,00 zł."), MessageResult::Ok)
+            .expect(QStringLiteral("Data zapłaty 15-01-2020 jest wcześniejsza niż początek okresu 26M04 (1-04-2026)"),
+                    MessageResult::Cancel);
+        click(w.nextButton());
+    }
+    EXPECT_FALSE(QFile::exists(jobs.path));
+    // Without the printed amount a 0 is a slip to fill in by hand: no question for it.
+    click(w.cbDrukujKwote);
+    retype(w.deData, QStringLiteral("15.05.2026"));
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Ok);
+    click(w.nextButton());
+    EXPECT_EQ(journal->Count(), 1);
+}
+
+TEST_F(TaxTransferWindow, TheWizardButtonsOwnTheirKeys)
+{
+    TeNowyPrzelewPodatki w;
+    w.show();
+    // Enter on the first page (radio buttons only) presses "Start >".
+    w.rbCzystaKartka->setFocus();
+    QTest::keyClick(w.rbCzystaKartka, Qt::Key_Return);
+    ASSERT_EQ(w.currentPage(), 1);
+    // Alt+D is "Dalej >", not the payer's label.
+    typePayer(&w);
+    QTest::keyClick(w.eDluznikAdres, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(w.currentPage(), 2);
+    // Alt+Z on the last page is "Zakończ"; the obligation's amount has another letter.
+    click(w.nextButton());
+    ASSERT_EQ(w.currentPage(), 3);
+    typePayment(&w);
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Cancel);
+    QTest::keyClick(w.ceKwota, Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(journal->Count(), 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "printing/dprinter.h"
+#include "printing/ui/desktopprint.h"
 #include "printing/ui/previewwindow.h"
 #include "support/pdfreadback.h"
 #include "support/scriptedmessages.h"
@@ -7,11 +8,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -66,6 +69,14 @@ TEST(TeDPrinter, PagesZoomKeysAndSaving)
         ASSERT_TRUE(ButtonWithText(&w, "  strona 1 z 2  "));
         ASSERT_TRUE(ButtonWithText(&w, " > 2    "));
         EXPECT_TRUE(ButtonWithText(&w, "&Drukuj")->isDefault());
+        // The bar shows no empty buttons: nothing before the first page, nothing after the last.
+        const auto blankButtonShown = [&w] {
+            for (QPushButton *b : w.findChildren<QPushButton *>())
+                if (b->text().trimmed().isEmpty() && b->isVisible())
+                    return true;
+            return false;
+        };
+        EXPECT_FALSE(blankButtonShown());
         // Zoom: the page grows with the percentage.
         EXPECT_EQ(w.zoom(), 100);
         const QSize full = w.pageWidgetSize();
@@ -82,6 +93,7 @@ TEST(TeDPrinter, PagesZoomKeysAndSaving)
         EXPECT_EQ(w.pageIndicator(), "  strona 2 z 2  ");
         EXPECT_EQ(w.previousCaption(), "    1 < ");
         EXPECT_EQ(w.nextCaption(), " ");
+        EXPECT_FALSE(blankButtonShown());
         QTest::keyClick(&w, Qt::Key_PageDown);
         EXPECT_EQ(w.currentPage(), 1);
         QTest::mouseClick(ButtonWithText(&w, "    1 < "), Qt::LeftButton);
@@ -152,8 +164,32 @@ TEST(TeDPrinter, PrintQuestionDeclinedKeepsThePreview)
     EXPECT_FALSE(dpPrinted);
     ASSERT_EQ(script.shown().size(), 1);
     const MessageRequest &r = script.shown().first();
-    EXPECT_TRUE(r.detail.startsWith("Z uwagi na ograniczenia metaplików"));
+    EXPECT_TRUE(r.detail.startsWith("Wydruk z podglądu powtarza zapisany obraz stron"));
+    // The question names the buttons its dialog has.
+    EXPECT_TRUE(r.headline.contains("Naciśnij Nie, zamknij podgląd"));
     EXPECT_TRUE(r.offerDontShow);
     const int day = int(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
     EXPECT_EQ(r.dontShowKey, QString::number(day / 50) + "_drukzpodgladu");
+}
+
+TEST(SystemPrintDialog, ProposesAPdfNamedAfterTheDocumentInTheDocumentsFolder)
+{
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    struct Case { const char *title; const char *file; };
+    const Case cases[] = {
+        {"Przelew VAT7 26M04", "Przelew VAT7 26M04.pdf"},
+        {"Raport: 1/2026?", "Raport_ 1_2026_.pdf"}, // characters a file name cannot hold
+        {"   ", "Wydruk.pdf"},
+    };
+    for (const Case &c : cases) {
+        QPrinter printer;
+        PrepareSystemPrintDialog(printer, QString::fromUtf8(c.title));
+        EXPECT_EQ(printer.outputFileName(), documents.filePath(QString::fromUtf8(c.file))) << c.title;
+        EXPECT_EQ(printer.docName(), QString::fromUtf8(c.title));
+    }
+    // A file chosen before is kept.
+    QPrinter printer;
+    printer.setOutputFileName(QStringLiteral("/tmp/moj.pdf"));
+    PrepareSystemPrintDialog(printer, QStringLiteral("Przelew"));
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/moj.pdf"));
 }

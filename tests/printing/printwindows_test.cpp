@@ -76,7 +76,20 @@ TEST(TeOpcjePrzelewow, TypedOffsetsAndCheckBoxesAreStoredAndShownAgain)
         ASSERT_TRUE(lg && skladanka);
         typeInto(lg->x(), "-2,5");
         typeInto(lg->y(), "3,1");
-        typeInto(skladanka->y(), "-2000"); // the digit that would pass -150 mm is refused
+        // Beyond ±150 mm: kept as typed and marked, never cut to what fits; "Ustaw opcje!"
+        // says why and the window stays.
+        typeInto(skladanka->y(), "-2000");
+        EXPECT_DOUBLE_EQ(skladanka->y()->value(), -2000.0);
+        EXPECT_TRUE(skladanka->y()->styleSheet().contains("yellow"));
+        EXPECT_TRUE(skladanka->y()->toolTip().contains("najwyżej 150 mm"));
+        {
+            ScriptedMessages script;
+            script.expect("przesunięcie -2000,0 mm jest za duże");
+            QTest::mouseClick(ButtonWithText(&w, "Ustaw opcje!"), Qt::LeftButton);
+        }
+        EXPECT_TRUE(w.isVisible());
+        typeInto(skladanka->y(), "-20");
+        EXPECT_FALSE(skladanka->y()->styleSheet().contains("yellow"));
         w.tabs()->setCurrentIndex(0);
         // IBANciurkiem is kept like every other box; the markers' sub-option follows them.
         QCheckBox *iban = w.check("IBANciurkiem");
@@ -110,6 +123,8 @@ TEST(TeOpcjePrzelewow, TypedOffsetsAndCheckBoxesAreStoredAndShownAgain)
         EXPECT_TRUE(w.check("IBANciurkiem")->isChecked());
         w.check("IBANciurkiem")->setChecked(false);
         typeInto(lg->x(), "7");
+        ScriptedMessages script; // the changes are not dropped without a question; "Nie" drops them
+        script.expect("Ustawić zmienione opcje?", MessageResult::No);
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_EQ(w.result(), QDialog::Rejected);
     }

@@ -196,7 +196,9 @@ TEST(DialogDrukarkiProsty, EachReportFormAsksUnderItsTitle)
             f.drukuj();
             ADD_FAILURE() << what << ": a cancelled dialog must stop the print";
         } catch (const QorError &e) {
-            EXPECT_EQ(e.text(), "%Przerwano drukowanie.") << what;
+            // The user's own choice: information, never the red stop of an error.
+            EXPECT_EQ(e.text(), "*Przerwano drukowanie.") << what;
+            EXPECT_TRUE(PrzerwanoDrukowanie(e)) << what;
         }
         EXPECT_FALSE(dpPrinted) << what;
 

@@ -17,6 +17,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,12 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void grab(QWidget *w, const char *name)
-{
-    if (const QByteArray dir = qgetenv("WELORAT_SCREENSHOTS"); !dir.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(dir) + u'/' + QString::fromUtf8(name) + QStringLiteral(".png"));
-}
 
 QAction *menuAction(QMenu *menu, const QString &text)
 {
@@ -83,14 +78,14 @@ TEST(NipTester, AnswersAsTheNumberIsTyped)
     window.eNIP()->clear();
     TypeText(window.eNIP(), QStringLiteral("5253000665"));
     EXPECT_TRUE(window.lWynik()->text().contains(QStringLiteral("<b>Urząd Skarbowy Warszawa-Śródmieście</b>")));
-    grab(&window, "tetestujnip");
+    KeepScreenshot(&window, QStringLiteral("tetestujnip"));
     QTest::keyClick(window.eNIP(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     UstawWyszukiwanieUrzeduNipu({});
     UstawDodawanieUrzedu({});
 }
 
-TEST_F(BankWindowTest, FiltersWithEnterAndKeepsTheSelectedRow)
+TEST_F(BankWindowTest, FiltersAsTypedOrWithEnterAndKeepsTheSelectedRow)
 {
     TeModulBazaBankow window;
     window.show();
@@ -112,15 +107,17 @@ TEST_F(BankWindowTest, FiltersWithEnterAndKeepsTheSelectedRow)
     EXPECT_EQ(window.Grid()->item(0, 1)->text(), QStringLiteral("10101140"));
     EXPECT_EQ(window.Grid()->item(0, 2)->text(), QStringLiteral("Narodowy Bank Polski"));
     EXPECT_EQ(window.Grid()->item(0, 8)->text(), QString());
-    grab(&window, "temodulbazabankow");
+    KeepScreenshot(&window, QStringLiteral("temodulbazabankow"));
 
     window.eNazwa()->clear();
     QTest::keyClick(window.eNazwa(), Qt::Key_Return);
     EXPECT_EQ(window.Grid()->rowCount(), inGdansk);
     EXPECT_EQ(window.Grid()->item(window.Grid()->currentRow(), 1)->text(), QStringLiteral("10101140"));
 
+    // Typing alone filters after a short pause, without Enter.
     TypeText(window.eNumer(), QStringLiteral("1240"));
-    QTest::keyClick(window.eNumer(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Grid()->rowCount() < inGdansk; }, 2000));
+    ASSERT_GT(window.Grid()->rowCount(), 0);
     for (int r = 0; r < window.Grid()->rowCount(); ++r)
         ASSERT_TRUE(window.Grid()->item(r, 1)->text().contains(QStringLiteral("1240")));
     EXPECT_TRUE(window.lPodsumowanie()->text().endsWith(QStringLiteral("3153 ogółem w bazie.")));

@@ -17,6 +17,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testprofile.h"
 #include "support/typing.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,12 +43,6 @@ QString writeFile(const QString &name, const QByteArray &bytes)
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     return path;
-}
-
-void grab(QWidget *w, const char *name)
-{
-    if (const QByteArray dir = qgetenv("WELORAT_SCREENSHOTS"); !dir.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(dir) + u'/' + QString::fromUtf8(name) + QStringLiteral(".png"));
 }
 
 class TaxOfficeWindowTest : public OfficeListTest
@@ -142,7 +137,7 @@ TEST_F(TaxOfficeWindowTest, SearchEditAndApplyWithTheKeyboard)
     EXPECT_EQ(w.Wybrany(), u) << "the office stays selected after the list is refilled";
     EXPECT_TRUE(w.Lista()->item(1)->text().contains(QStringLiteral("ul. Czajewicza 6/8, 05-500 Piaseczno")));
     EXPECT_EQ(w.lKonta()->text().section(u'\n', 0, 0).mid(7), QStringLiteral("101011400066662223000000"));
-    grab(&w, "teedycjaurzedow");
+    KeepScreenshot(&w, QStringLiteral("teedycjaurzedow"));
 
     // "Zastosuj" with nothing selected.
     {
@@ -246,7 +241,7 @@ TEST_F(TaxOfficeWindowTest, TableEditsSortsAndKeepsTheOrderAfterApplying)
     t->setCurrentCell(0, 2);
     QTest::keyClick(t, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(t->rowCount(), 4);
-    grab(&w, "teedycjaurzedow-tabela");
+    KeepScreenshot(&w, QStringLiteral("teedycjaurzedow-tabela"));
 
     w.przycisk(QStringLiteral("Zastosuj i zachowaj"))->click();
     const QStringList expected{QStringLiteral("URZĄD SKARBOWY W PIASECZNIE"), kBialystok,
@@ -380,9 +375,10 @@ TEST_F(TaxOfficeWindowTest, ImportUpdatesOnASecondRunAndRejectsAMalformedFileWho
 
     {
         ScriptedMessages script;
-        script.expect(QStringLiteral("Zachować zmiany"), MessageResult::Cancel);
+        script.expect(QStringLiteral("Zachować zmiany"), MessageResult::No);
         w.close();
     }
+    EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(NamesOnDisk(), (QStringList{kWarszawa, kPiaseczno, kBialystok})) << "the import alone saves nothing";
 }
 
@@ -440,4 +436,76 @@ TEST_F(TaxOfficeWindowTest, LauncherOpensTheWindow)
     });
     QTest::mouseClick(command, Qt::LeftButton);
     EXPECT_TRUE(opened);
+}
+
+TEST_F(TaxOfficeWindowTest, FormEditsAreNeverDroppedWithoutAQuestion)
+{
+    TeEdycjaUrzedow &w = open();
+    w.Wybierz(1);
+    // A comment typed, Esc to the list, another office chosen: asked; "Anuluj" stays on it.
+    retype(w.pole("eKomentarz"), QStringLiteral("kasa czynna do 14"));
+    QTest::keyClick(w.pole("eKomentarz"), Qt::Key_Escape);
+    EXPECT_TRUE(w.Lista()->hasFocus());
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zastosować zmiany wprowadzone w danych urzędu?\n") + kPiaseczno,
+                      MessageResult::Cancel);
+        w.Lista()->setCurrentRow(2);
+    }
+    EXPECT_EQ(w.Wybrany(), office(1));
+    EXPECT_EQ(w.pole("eKomentarz")->text(), QStringLiteral("kasa czynna do 14"));
+    // "Tak" applies the comment to the office it was typed for.
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zastosować zmiany wprowadzone w danych urzędu?"), MessageResult::Ok);
+        w.Lista()->setCurrentRow(2);
+    }
+    EXPECT_EQ(office(1)->Opis, QStringLiteral("kasa czynna do 14"));
+    EXPECT_EQ(w.Wybrany(), office(2));
+
+    // Closing with an edit of the form: "Anuluj" stays, "Tak" applies and writes the file.
+    retype(w.pole("eKomentarz"), QStringLiteral("nowy komentarz"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zachować zmiany w bazie urzędów skarbowych?"), MessageResult::Cancel);
+        w.close();
+    }
+    EXPECT_TRUE(w.isVisible());
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Zachować zmiany w bazie urzędów skarbowych?"), MessageResult::Ok);
+        QTest::keyClick(w.Lista(), Qt::Key_Escape);
+    }
+    EXPECT_FALSE(w.isVisible());
+    tQorGenericLIst onDisk;
+    ASSERT_TRUE(onDisk.LoadFromFile(RememberedDatabasePath(db::UrzedySkarbowe)));
+    EXPECT_EQ(onDisk.ItemAt<TUrzadSkarbowy>(1)->Opis, QStringLiteral("kasa czynna do 14"));
+    EXPECT_EQ(onDisk.ItemAt<TUrzadSkarbowy>(2)->Opis, QStringLiteral("nowy komentarz"));
+}
+
+TEST_F(TaxOfficeWindowTest, AnAccountThatCannotBeAnOfficesIsRefused)
+{
+    TeEdycjaUrzedow &w = open();
+    w.Wybierz(1);
+    for (const char *typed : {"12345", "10101141-6666", "konto"}) {
+        retype(w.pole("eKonto"), QString::fromLatin1(typed));
+        ScriptedMessages script;
+        script.expect(QStringLiteral("Nieprawidłowe konto urzędu skarbowego: ") + QString::fromLatin1(typed));
+        QTest::keyClick(w.pole("eKonto"), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(office(1)->Konto, QString()) << typed; // nothing of the office changed
+    }
+    // The table refuses it too, naming the row, and changes nothing.
+    retype(w.pole("eKonto"), QString());
+    w.Zakladki()->setCurrentIndex(1);
+    w.Tabela()->item(1, 4)->setText(QStringLiteral("12345"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("(wiersz 2 tabeli)"));
+        w.przycisk(QStringLiteral("Zastosuj i zachowaj"))->click();
+    }
+    EXPECT_EQ(office(1)->Konto, QString());
+    // A sort code with its check digit and the account's digits is taken.
+    w.Tabela()->item(1, 4)->setText(QStringLiteral("10101140-6666"));
+    w.przycisk(QStringLiteral("Zastosuj i zachowaj"))->click();
+    EXPECT_EQ(office(1)->Konto, QStringLiteral("10101140-6666"));
 }

@@ -169,3 +169,43 @@ TEST(Comparison, WithinATenthIsAboutTheSame)
     for (const Case &c : cases)
         EXPECT_EQ(PorownajKwoty(units(c.a), units(c.b)), QString::fromUtf8(c.text)) << c.a << " vs " << c.b;
 }
+
+TEST(AmountField, KeepsWhatIsTypedOrRefusesWithTheReason)
+{
+    // units -1: no amount; the reason must contain `why`.
+    struct Case { const char *typed; qint64 units; const char *why; };
+    const Case cases[] = {
+        {"1234,56", 12345600, ""},
+        {"1 234,56 zł", 12345600, ""},          // the display form reads back
+        {"1\u00a0234,56\u00a0zł", 12345600, ""},
+        {"99.9", 999000, ""},                    // dots without a comma are the decimal point
+        {"1.234,5", 12345000, ""},
+        {"-12,30", -123000, ""},
+        {"150", 1500000, ""},
+        {"abc12x", -1, "a, b, c, x"},           // letters are never dropped
+        {"1O00,50", -1, ": O."},                 // a letter O where a zero was meant
+        {"12 zł 50 gr", -1, "g, r"},
+        {"12,345", -1, "za dużo miejsc po przecinku"},
+        {"1.234", -1, "za dużo miejsc po przecinku"}, // not silently 1,23 or 1234
+        {"1,234.56", -1, "nie jest kwotą"},
+        {"12-", -1, "nie jest kwotą"},
+        {"999 999 999 999 999,99", -1, "jest za duża"},
+        {"922 337 203 685 477,59", -1, "jest za duża"},
+    };
+    for (const Case &c : cases) {
+        const KwotaPola k = OdczytajKwotePola(QString::fromUtf8(c.typed));
+        EXPECT_FALSE(k.pusta) << c.typed;
+        if (*c.why == '\0') {
+            ASSERT_TRUE(k.kwota.has_value()) << c.typed << ": " << k.powod.toStdString();
+            EXPECT_EQ(k.kwota->units(), c.units) << c.typed;
+            EXPECT_TRUE(k.powod.isEmpty()) << c.typed;
+        } else {
+            EXPECT_FALSE(k.kwota.has_value()) << c.typed;
+            EXPECT_TRUE(k.powod.contains(QString::fromUtf8(c.why))) << c.typed << ": " << k.powod.toStdString();
+            EXPECT_TRUE(k.powod.contains(QString::fromUtf8(c.typed).trimmed())) << "the reason names the text";
+        }
+    }
+    const KwotaPola empty = OdczytajKwotePola(QStringLiteral("   "));
+    EXPECT_TRUE(empty.pusta);
+    EXPECT_EQ(empty.kwota, Kwota());
+}

@@ -179,3 +179,27 @@ TEST(DatyZTekstu, TypedDates)
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("31-02-2003 nie jest datą!\n"))) << e.what();
     }
 }
+
+TEST(DatyZTekstu, ADateFieldKeepsTheDayTypedOrSaysWhyNot)
+{
+    const struct { const char *text; QorDateTime d; const char *why; } cases[] = {
+        {"01.01.2020", D(2020, 1, 1), ""},  // never another day of the month
+        {"25.11.2019", D(2019, 11, 25), ""},
+        {"1-1-2020", D(2020, 1, 1), ""},
+        {"31-12-1899", QorDateTime(), "zbyt odległa"},
+        {"31-02-2020", QorDateTime(), "Nie ma takiego dnia: 31-02-2020."},
+        {"2020-13-01", QorDateTime(), "Nie ma takiego dnia"},
+        {"1.1.20", QorDateTime(), "„1.1.20” nie jest datą"},
+        {"jutro", QorDateTime(), "nie jest datą"},
+    };
+    for (const auto &c : cases) {
+        const DataPola p = OdczytajDatePola(QString::fromUtf8(c.text));
+        EXPECT_EQ(p.data, c.d) << c.text;
+        EXPECT_FALSE(p.pusta) << c.text;
+        if (*c.why)
+            EXPECT_TRUE(p.powod.contains(QString::fromUtf8(c.why))) << c.text << ": " << p.powod.toStdString();
+        else
+            EXPECT_TRUE(p.powod.isEmpty()) << c.text;
+    }
+    EXPECT_TRUE(OdczytajDatePola(QStringLiteral(" ")).pusta);
+}

@@ -210,6 +210,25 @@ TEST(Okres, DefaultPeriodYearsAndThePeriodBeforeADueDate)
     EXPECT_EQ(OkresMiesiacaPrzed(QorDateTime()).okres, QString());
 }
 
+TEST(Okres, FirstDayOfEachPeriodKind)
+{
+    // year, period entry, the first day (an invalid date: none)
+    const struct { const char *rok, *okres; QDate first; } cases[] = {
+        {"2026", "R: cały rok", QDate(2026, 1, 1)},
+        {"26", "P02: 2. półrocze roku", QDate(2026, 7, 1)},
+        {"2026", "K03: 3. kwartał roku", QDate(2026, 7, 1)},
+        {"2026", "M04: 4. miesiąc roku - kwiecień", QDate(2026, 4, 1)},
+        {"2026", "D0207", QDate(2026, 7, 11)},
+        {"2026", "J0504", QDate(2026, 4, 5)},
+        {"2026", "0: bez okresu", QDate()},
+        {"2026", "K05", QDate()},
+        {"2026", "M13", QDate()},
+        {"", "M04", QDate()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PoczatekOkresu(QString::fromUtf8(c.rok), QString::fromUtf8(c.okres)), c.first) << c.okres;
+}
+
 TEST(Zobowiazanie, SlipTextFillsTheWholeField)
 {
     const struct { const char *typed, *slip; } cases[] = {

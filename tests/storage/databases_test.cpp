@@ -66,13 +66,12 @@ protected:
     QString data;
 };
 
-// Opens a working database with the real path rule; the creation question is answered OK.
-tQorList *openWorking(int id, bool fileExists)
+// Opens a working database with the real path rule; a missing file is created without a
+// question (the empty script fails on any message).
+tQorList *openWorking(int id)
 {
     SetDatabasePathResolver([](int i, const QString &s) { return ResolveDatabasePath(i, s, false); });
     ScriptedMessages script;
-    if (!fileExists)
-        script.expect(QStringLiteral("Nie powiodła się inicjalizacja bazy danych."));
     return OpenDatabase(id, std::make_unique<tQorGenericLIst>());
 }
 
@@ -257,9 +256,9 @@ TEST_F(DatabasesTest, FilesAreKnownByNameWhateverTheirFolderOrLetterCase)
 
 TEST_F(DatabasesTest, SaveAllWritesWorkingListsInOpeningOrderAndReportsAFailureWithoutStopping)
 {
-    tQorList *users = openWorking(db::Uzytkownicy, false);
-    tQorList *contractors = openWorking(db::Kontrahenci, false);
-    tQorList *journal = openWorking(db::DziennikZetorka, false);
+    tQorList *users = openWorking(db::Uzytkownicy);
+    tQorList *contractors = openWorking(db::Kontrahenci);
+    tQorList *journal = openWorking(db::DziennikZetorka);
     const QString typical = write("Dane/Typowi kontrahenci.dat");
     tQorList *reference = OpenDatabase(db::TypowiKontrahenci, std::make_unique<tQorGenericLIst>());
     addParty(users, "Jan");
@@ -312,9 +311,11 @@ TEST_F(DatabasesTest, AListWhoseFileWasNotCreatedCreatesItAtItsFirstSave)
     SetDatabasePathResolver([](int i, const QString &s) { return ResolveDatabasePath(i, s, false); });
     tQorList *users = nullptr;
     {
+        // A one-shot mode creates no files at start.
+        SetOneShotMode(true);
         ScriptedMessages script;
-        script.expect("Nie powiodła się inicjalizacja bazy danych.", MessageResult::Cancel);
         users = OpenDatabase(db::Uzytkownicy, std::make_unique<tQorGenericLIst>());
+        SetOneShotMode(false);
     }
     EXPECT_FALSE(QFileInfo::exists(data + "Użytkownicy.dat"));
     addParty(users, "Jan");
@@ -325,9 +326,9 @@ TEST_F(DatabasesTest, AListWhoseFileWasNotCreatedCreatesItAtItsFirstSave)
 
 TEST_F(DatabasesTest, MoveAllNeverOverwritesAFileInTheTargetAndMovesTheRestOnYes)
 {
-    tQorList *users = openWorking(db::Uzytkownicy, false);
-    tQorList *contractors = openWorking(db::Kontrahenci, false);
-    tQorList *journal = openWorking(db::DziennikZetorka, false);
+    tQorList *users = openWorking(db::Uzytkownicy);
+    tQorList *contractors = openWorking(db::Kontrahenci);
+    tQorList *journal = openWorking(db::DziennikZetorka);
     addParty(users, "Jan");
     ASSERT_TRUE(users->Save());
     const QByteArray usersBytes = TestProfile::readFile(users->FileName);
@@ -396,10 +397,7 @@ TEST_F(DatabasesTest, StartUpOpensTheListsInTheDocumentedOrderWhoeverAddsThemFir
                            "collective list", "typical contractors", "contracts"}));
 
     StatusRecorder status;
-    ScriptedMessages script;
-    for (const char *file : {"Użytkownicy.dat", "Kontrahenci.dat", "Dziennik Zetorka.dat", "Plan Zetorka.dat",
-                             "Raport kasowy.dat", "zbiorówka.dat"})
-        script.expect(data + QString::fromUtf8(file) + ": Nie powiodła się inicjalizacja bazy danych.");
+    ScriptedMessages script; // a new data folder gets its files without a word
     StartupContext ctx;
     sequence.run(ctx);
     EXPECT_EQ(trace, QStringList({"banks", "invoices", "contracts"}));

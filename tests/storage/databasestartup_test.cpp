@@ -1,25 +1,27 @@
-// The desktop program's first and second start with a fresh profile: the working database
-// files are created after the documented question, then read back without a word.
+// The desktop program's first and later starts: a fresh profile gets its empty working
+// database files without a word; files missing from a data folder that holds others are
+// created too and named in one calm message.
 #include "storage/storagetest.h"
 #include "support/clirun.h"
 #include "support/testprofile.h"
 
+#include <QFile>
 
-TEST(DatabaseStartup, FirstStartCreatesWorkingFilesAfterAskingSecondStartReadsThemSilently)
+namespace {
+const QStringList kWorkingFiles = {"Użytkownicy.dat", "Kontrahenci.dat", "Dziennik Zetorka.dat",
+                                   "Plan Zetorka.dat", "Raport kasowy.dat", "zbiorówka.dat"};
+} // namespace
+
+TEST(DatabaseStartup, FirstStartCreatesWorkingFilesSilentlyAndTheSecondReadsThem)
 {
     TestProfile profile;
     const QString data = profile.root() + "Dane/";
-    // Asked in the documented order: users, contractors, journal, plan, cash report, list.
-    const QStringList files = {"Użytkownicy.dat", "Kontrahenci.dat", "Dziennik Zetorka.dat",
-                               "Plan Zetorka.dat", "Raport kasowy.dat", "zbiorówka.dat"};
-    QByteArray answers;
-    for (const QString &f : files)
-        answers += (f + ": Nie powiodła się inicjalizacja bazy danych.\tOK\n").toUtf8();
-    const CliResult first = StartDesktop(profile, answers);
+    // No message at all: an empty answer file fails the run on any message.
+    const CliResult first = StartDesktop(profile, QByteArray());
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
 
     const QByteArray emptyGenericList("\0\0\0\0\0\0\x01", 7);
-    for (const QString &f : files)
+    for (const QString &f : kWorkingFiles)
         EXPECT_EQ(TestProfile::readFile(data + f), emptyGenericList) << f.toStdString();
     // Reference databases are never created empty.
     EXPECT_FALSE(QFileInfo::exists(data + "Typowi kontrahenci.dat"));
@@ -31,24 +33,26 @@ TEST(DatabaseStartup, FirstStartCreatesWorkingFilesAfterAskingSecondStartReadsTh
         EXPECT_TRUE(user.contains(name)) << name;
     }
 
-    // The second start asks nothing (any message would fail it) and changes no file.
-    const QDateTime before = QFileInfo(data + files.first()).lastModified();
+    // The second start asks nothing and changes no file.
+    const QDateTime before = QFileInfo(data + kWorkingFiles.first()).lastModified();
     const CliResult second = StartDesktop(profile, QByteArray());
     ASSERT_EQ(second.code, 0) << second.err.toStdString();
-    EXPECT_EQ(QFileInfo(data + files.first()).lastModified(), before);
+    EXPECT_EQ(QFileInfo(data + kWorkingFiles.first()).lastModified(), before);
 }
 
-TEST(DatabaseStartup, DecliningTheQuestionCreatesNothingAndAnUnexpectedMessageFailsTheRun)
+TEST(DatabaseStartup, FilesMissingBesideOthersAreCreatedAndNamedOnce)
 {
     TestProfile profile;
-    const CliResult declined = StartDesktop(profile, QByteArray("Nie powiodła się inicjalizacja\tAnuluj\n").repeated(6));
-    ASSERT_EQ(declined.code, 0) << declined.err.toStdString();
-    // No working list was created; only the shipped reference lists were copied in.
-    QStringList created = QDir(profile.root() + "Dane/").entryList({"*.dat"}, QDir::Files);
-    created.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(created, QStringList({"banki.dat", "Miasta.dat", "Oddzialy.dat", "skarbowe.dat"}));
-    // The questions come again at the next start; an empty script fails the run.
-    const CliResult unexpected = StartDesktop(profile, QByteArray());
-    EXPECT_EQ(unexpected.code, 3);
-    EXPECT_TRUE(unexpected.err.contains("NIEOCZEKIWANY KOMUNIKAT"));
+    const QString data = profile.root() + "Dane/";
+    ASSERT_EQ(StartDesktop(profile, QByteArray()).code, 0);
+    ASSERT_TRUE(QFile::remove(data + "Kontrahenci.dat"));
+    ASSERT_TRUE(QFile::remove(data + "Dziennik Zetorka.dat"));
+
+    // One information message names both files (and nothing else is asked).
+    const CliResult r = StartDesktop(profile, QByteArray("Kontrahenci.dat, Dziennik Zetorka.dat\tOK\n"));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(data + "Kontrahenci.dat"));
+    EXPECT_TRUE(QFileInfo::exists(data + "Dziennik Zetorka.dat"));
+    // They are back, so the next start is silent again.
+    EXPECT_EQ(StartDesktop(profile, QByteArray()).code, 0);
 }

@@ -273,8 +273,7 @@ TEST_F(StorageTest, DeferredLoadingAndReset)
     {
         tQorGenericLIst list;
         QString name = QStringLiteral("Dziennik Zetorka.dat");
-        ScriptedMessages script;
-        script.expect("Nie powiodła się inicjalizacja bazy danych.", MessageResult::Ok);
+        ScriptedMessages script; // the missing file is created without a question
         list.Create(1, name);
         EXPECT_EQ(ReadAll(path(name.section('/', -1))), MakeList(ListKind::Generic)->ToBytes());
         EXPECT_TRUE(MainDatabases().contains(&list));

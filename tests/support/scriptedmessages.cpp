@@ -57,6 +57,8 @@ MessageResult ScriptedMessages::show(const MessageRequest &request)
     Step step;
     if (!next(Kind::Message, request.headline + QLatin1Char('\n') + request.detail, &step))
         return MessageResult::Cancel;
+    EXPECT_TRUE(step.answer != MessageResult::No || request.withNo)
+        << "\"Nie\" answered to a message without that button: " << request.headline.toStdString();
     return step.answer;
 }
 

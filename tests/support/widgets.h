@@ -12,3 +12,11 @@ inline QPushButton *ButtonWithText(QWidget *window, const QString &text)
             return b;
     return nullptr;
 }
+
+// With WELORAT_SCREENSHOTS naming a folder, a picture of the window is kept there as
+// <name>.png, to look at the window as a user sees it.
+inline void KeepScreenshot(QWidget *window, const QString &name)
+{
+    if (const QString dir = qEnvironmentVariable("WELORAT_SCREENSHOTS"); !dir.isEmpty())
+        window->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+}

@@ -24,7 +24,10 @@
 #include "reference/ui/referencewindows.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -56,11 +59,27 @@ public:
 
 } // namespace
 
+bool LoadQtTranslations(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 int RunDesktop(int argc, char **argv)
 {
     QorApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Welorat Plus"));
     QApplication::setOrganizationName(QStringLiteral("QOR"));
+    // Polish dates, month names and numbers in the toolkit's own widgets (the calendar, the
+    // file dialog's columns), and its dialogs in Polish.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    LoadQtTranslations(app);
 
     WarningDialogSink messages;
     std::unique_ptr<AnswerFileSink> answers;

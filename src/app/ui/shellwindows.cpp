@@ -1,6 +1,7 @@
 #include "app/ui/shellwindows.h"
 
 #include "app/application.h"
+#include "base/ui/windowhelpers.h"
 #include "app/ui/aboutwindow.h"
 #include "base/ui/launchercommands.h"
 
@@ -9,7 +10,7 @@
 void BindShellWindows()
 {
     auto about = [] {
-        TeAbout dialog(QApplication::activeWindow());
+        TeAbout dialog(DialogParent());
         dialog.exec();
     };
     BindLauncherCommand(LauncherCommand::OProgramie, about);

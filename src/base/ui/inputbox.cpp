@@ -1,5 +1,7 @@
 #include "base/ui/inputbox.h"
 
+#include "base/ui/windowhelpers.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +26,7 @@ TeQorInputBox::TeQorInputBox(const InputRequest &request, QWidget *parent) : QDi
         setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     }
     label->setBuddy(m_field);
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("Anuluj"));
     layout->addWidget(label);
     layout->addWidget(m_field);
     layout->addWidget(buttons);

@@ -6,11 +6,13 @@
 #include "base/settings.h"
 #include "base/ui/inputbox.h"
 #include "base/ui/pickdialog.h"
+#include "base/ui/windowhelpers.h"
 
 #include <QMouseEvent>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -79,7 +81,7 @@ TeQorWarningDialog::TeQorWarningDialog(const MessageRequest &request, QWidget *p
         RegWriteBool(QStringLiteral("DontShowAgain"), m_request.dontShowKey, on);
     });
 
-    m_countdown = new QLabel(QStringLiteral("Naciśnij OK lub Anuluj, aby zakończyć."), this);
+    m_countdown = new QLabel(PressToCloseText(request.caption, request.headline, request.detail), this);
     m_countdown->setObjectName(QStringLiteral("lCountdown"));
     m_countdown->setVisible(false);
     m_countdown->installEventFilter(this); // clicking the countdown stops it
@@ -96,13 +98,21 @@ TeQorWarningDialog::TeQorWarningDialog(const MessageRequest &request, QWidget *p
                                           "jakbyś nacisnął przycisk OK."));
     m_progress->setVisible(false);
 
-    m_ok = new QPushButton(question ? QStringLiteral("&Tak") : QStringLiteral("&OK"), this);
+    // "&Tak" / "&Nie" for a question (and "Anuluj" when it has three answers), "&OK" and
+    // "&Anuluj" otherwise.
+    auto *box = new QDialogButtonBox(this);
+    m_ok = box->addButton(question ? QStringLiteral("&Tak") : QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("bOK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(question ? QStringLiteral("&Nie") : QStringLiteral("&Anuluj"), this);
+    m_no = box->addButton(QStringLiteral("&Nie"), QDialogButtonBox::NoRole);
+    m_no->setObjectName(QStringLiteral("bNie"));
+    m_no->setVisible(request.withNo);
+    m_cancel = box->addButton(question && !request.withNo ? QStringLiteral("&Nie") : QStringLiteral("&Anuluj"),
+                              QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("bAnuluj"));
-    m_cancel->setVisible(MessageHasCancel(request.caption, request.headline, request.detail));
+    m_cancel->setVisible(request.withNo || MessageHasCancel(request.caption, request.headline, request.detail));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_no, &QPushButton::clicked, this, [this] { done(kAnswerNo); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *countdownRow = new QHBoxLayout;
@@ -111,8 +121,7 @@ TeQorWarningDialog::TeQorWarningDialog(const MessageRequest &request, QWidget *p
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_dontShow);
     buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(box);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -144,6 +153,7 @@ bool TeQorWarningDialog::cancelVisible() const
 void TeQorWarningDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    RaiseDialog(this);
     QApplication::beep();
     m_ok->setFocus();
     if (m_ticks > 0 && !m_timer.isActive()) {
@@ -185,23 +195,24 @@ void TeQorWarningDialog::stopCountdown()
     m_ticks = -1;
     m_progress->hide();
     m_stop->hide();
-    m_countdown->setText(QStringLiteral("Naciśnij OK lub Anuluj, aby zakończyć."));
+    m_countdown->setText(PressToCloseText(m_request.caption, m_request.headline, m_request.detail));
     m_countdown->show();
 }
 
 MessageResult WarningDialogSink::show(const MessageRequest &request)
 {
     g_lastClosedItself = false;
-    TeQorWarningDialog dialog(request, QApplication::activeWindow());
-    dialog.raise();
+    TeQorWarningDialog dialog(request, DialogParent());
     const int result = dialog.exec();
     g_lastClosedItself = dialog.closedItself();
-    return result == QDialog::Accepted ? MessageResult::Ok : MessageResult::Cancel;
+    return result == QDialog::Accepted              ? MessageResult::Ok
+           : result == TeQorWarningDialog::kAnswerNo ? MessageResult::No
+                                                     : MessageResult::Cancel;
 }
 
 int WarningDialogSink::pick(const PickRequest &request)
 {
-    return TqorSelectForm::pick(request, QApplication::activeWindow());
+    return TqorSelectForm::pick(request, DialogParent());
 }
 
 QList<int> WarningDialogSink::pickMany(const PickRequest &request)
@@ -211,5 +222,5 @@ QList<int> WarningDialogSink::pickMany(const PickRequest &request)
 
 QString WarningDialogSink::input(const InputRequest &request)
 {
-    return TeQorInputBox::ask(request, QApplication::activeWindow());
+    return TeQorInputBox::ask(request, DialogParent());
 }

@@ -12,15 +12,18 @@ class QPushButton;
 class QToolButton;
 
 // The message dialog every message and question of the program passes through: an icon
-// chosen by the marks, the text as mark-up, "&OK" (or "&Tak") and "&Anuluj" (or "&Nie"),
-// the "nie pokazuj więcej takich informacji" box, the "?" information label and, for a
-// message that only informs or warns, a countdown after which it closes itself as OK and
+// chosen by the marks, the text as mark-up, "&OK" (or "&Tak") and "&Anuluj" (or "&Nie"; a
+// question with three answers has "&Tak", "&Nie" and "&Anuluj"), the "nie pokazuj więcej
+// takich informacji" box, the "?" information label and, for a message that only informs or
+// warns, a countdown after which it closes itself as OK and
 // is written to "!Stracone komunikaty.log".
 class TeQorWarningDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit TeQorWarningDialog(const MessageRequest &request, QWidget *parent = nullptr);
+    // The dialog's result for "&Nie" of a question with three answers.
+    static constexpr int kAnswerNo = 2;
 
     QString labelText() const;
     QString okCaption() const;
@@ -45,6 +48,7 @@ private:
     QToolButton *m_stop;
     QCheckBox *m_dontShow;
     QPushButton *m_ok;
+    QPushButton *m_no;
     QPushButton *m_cancel;
     QTimer m_timer;
     int m_ticks = -1;

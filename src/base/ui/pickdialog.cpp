@@ -3,7 +3,9 @@
 #include "base/messages.h"
 #include "base/qorerror.h"
 #include "base/ui/markuplistbox.h"
+#include "base/ui/windowhelpers.h"
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,32 +36,22 @@ TqorSelectForm::TqorSelectForm(const PickRequest &request, QWidget *parent) : QD
         m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_list, 1);
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    QDialogButtonBox *buttons = OkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("Anuluj"));
+    m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setObjectName(QStringLiteral("bOK"));
-    m_ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("bAnuluj"));
     cancel->setVisible(!request.infoOnly);
     auto *find = new QPushButton(QStringLiteral("wyszukaj..."), this);
     find->setObjectName(QStringLiteral("bSzukaj"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(find);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    find->setAutoDefault(false);
+    auto *row = new QHBoxLayout;
+    row->addWidget(find);
+    row->addStretch();
+    row->addWidget(buttons);
+    layout->addLayout(row);
 
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(find, &QPushButton::clicked, this, [this] {
-        try {
-            search();
-        } catch (const QorError &e) {
-            MessageRequest r;
-            SplitMessage(e.text(), &r.headline, &r.detail);
-            ShowMessageDialog(r);
-        }
-    });
+    connect(find, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { search(); }); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         m_ok->setEnabled(!m_list->selectedItems().isEmpty());

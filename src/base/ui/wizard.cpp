@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -275,7 +276,9 @@ TqorWizard::TqorWizard(QWidget *parent) : QDialog(parent)
     };
     m_next->OnAfterDalej = [this](int index, TqorDalejWsteczButton::Kind) { pageShown(index); };
     m_back->OnAfterDalej = [this](int index, TqorDalejWsteczButton::Kind) { pageShown(index); };
-    m_next->setDefault(false);
+    // Enter on a control that does not move on by itself (a radio button, a page without
+    // fields) presses "&Start >" / "&Dalej >" / "&Zakończ".
+    m_next->setDefault(true);
 
     auto *side = new QVBoxLayout;
     side->addWidget(m_tree, 1);
@@ -342,8 +345,36 @@ bool TqorWizard::runChecked(const std::function<void()> &work)
     }
 }
 
+TqorDalejWsteczButton *TqorWizard::buttonForMnemonic(const QKeyEvent *key) const
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return nullptr;
+    for (TqorDalejWsteczButton *b : {m_next, m_back}) {
+        if (!b->isVisible() || !b->isEnabled())
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(key->key()))
+            return b;
+    }
+    return nullptr;
+}
+
 bool TqorWizard::eventFilter(QObject *watched, QEvent *event)
 {
+    // The wizard's own buttons win their Alt+letter over a field's label on the page: the
+    // key never reaches the shortcut map, the button is pressed instead.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (TqorDalejWsteczButton *button = buttonForMnemonic(key)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->activate();
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
         if (w->window() == this && w != this) {

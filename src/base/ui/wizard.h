@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class TQorWizardTree;
@@ -115,7 +116,9 @@ private:
 // "&Start >" / "&Dalej >" / "&Zakończ" and "Anuluj" / "<< &Wstecz!". Leaving a page forward
 // validates it (validatePage throws QorError with the user's text; the page stays); Next on
 // the last page validates it and calls finish(). Enter in a one-line edit, combo box or check
-// box moves to the next control; Ctrl+Tab and Ctrl+Shift+Tab switch pages.
+// box moves to the next control, Enter elsewhere presses Next; Ctrl+Tab and Ctrl+Shift+Tab
+// switch pages. The Alt+letter of Next and Back always presses them, whatever a label on the
+// page uses the same letter for.
 class TqorWizard : public QDialog
 {
     Q_OBJECT
@@ -148,6 +151,8 @@ protected:
 
 private:
     bool runChecked(const std::function<void()> &work);
+    // The wizard button whose Alt+letter the key is, or nullptr.
+    TqorDalejWsteczButton *buttonForMnemonic(const QKeyEvent *key) const;
 
     TqorTabSet *m_tabs;
     QStackedWidget *m_pages;

@@ -7,6 +7,7 @@
 #include "parties/partyselection.h"
 #include "rules/amounts.h"
 #include "rules/dates.h"
+#include "rules/ui/valuefields.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"
 
@@ -67,10 +68,18 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem &record, QWidget *paren
     m_elixir = new QCheckBox(QStringLiteral("e&liksir"));
     m_printDate = new QCheckBox(QStringLiteral("Drukuj &datę:"));
     m_printAmount = new QCheckBox(QStringLiteral("Drukuj &kwotę:"));
-    m_date = new QLineEdit(DataLubPusto(record.Data()));
-    m_amount = new QLineEdit(KwotaDokladna(record.KwotaWpisu()));
-    m_cod = new QLineEdit(KwotaDokladna(record.Pobranie()));
-    m_fee = new QLineEdit(KwotaDokladna(record.OplataPocztowa()));
+    m_date = new TqorPoleDaty(true);
+    m_date->setData(record.Data());
+    // The exact stored amounts (up to four decimals) are shown and read back unchanged.
+    const auto amountField = [](Kwota value) {
+        auto *field = new TqorPoleKwoty;
+        field->setMiejscPoPrzecinku(4);
+        field->setText(KwotaDokladna(value));
+        return field;
+    };
+    m_amount = amountField(record.KwotaWpisu());
+    m_cod = amountField(record.Pobranie());
+    m_fee = amountField(record.OplataPocztowa());
     m_number = new QLineEdit(record.Numer());
     m_title = new QPlainTextEdit(record.Tytul());
     m_title->setTabChangesFocus(true);
@@ -95,22 +104,21 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem &record, QWidget *paren
     form->addRow(QStringLiteral("Dodatkowy te&kst:"), m_extra);
     layout->addLayout(form);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox *buttons =
+        OkCancelButtons(this, QStringLiteral("OK"), QStringLiteral("Anuluj"), [this] { bOKClick(); });
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
     layout->addWidget(buttons);
 
     connect(changePayer, &QPushButton::clicked, this, [this] { changeParty(true); });
     connect(changeRecipient, &QPushButton::clicked, this, [this] { changeParty(false); });
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        try {
-            bOKClick();
-        } catch (const QorError &e) {
-            ShowErrorMessage(e.text());
-        }
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_edits.take();
+}
+
+void TeEdycjaDziennikItem::reject()
+{
+    if (CloseWithoutEdits(m_edits.changed() || m_partiesChanged, QStringLiteral("?Zapisać zmiany we wpisie?"),
+                          [this] { bOKClick(); }))
+        QDialog::reject();
 }
 
 void TeEdycjaDziennikItem::showParties()
@@ -126,6 +134,7 @@ void TeEdycjaDziennikItem::changeParty(bool payer)
         if (!picked)
             return;
         (payer ? m_payer : m_recipient) = picked->Party;
+        m_partiesChanged = true;
         showParties();
     } catch (const QorError &e) {
         ShowErrorMessage(e.text());
@@ -135,10 +144,10 @@ void TeEdycjaDziennikItem::changeParty(bool payer)
 void TeEdycjaDziennikItem::bOKClick()
 {
     // Every field is read first: a field that is not valid leaves the record untouched.
-    const QorDateTime date = m_date->text().trimmed().isEmpty() ? QorDateTime() : DataZTekstuLubBlad(m_date->text());
-    const Kwota amount = KwotaZTekstuLubBlad(m_amount->text());
-    const Kwota cod = KwotaZTekstuLubBlad(m_cod->text());
-    const Kwota fee = KwotaZTekstuLubBlad(m_fee->text());
+    const QorDateTime date = m_date->sprawdzonaData(QStringLiteral("Data"));
+    const Kwota amount = m_amount->sprawdzonaKwota(QStringLiteral("Kwota"));
+    const Kwota cod = m_cod->sprawdzonaKwota(QStringLiteral("Pobranie"));
+    const Kwota fee = m_fee->sprawdzonaKwota(QStringLiteral("Opłata pocztowa"));
 
     m_record.Wystawca = m_payer;
     m_record.Odbiorca = m_recipient;

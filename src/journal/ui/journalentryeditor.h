@@ -1,6 +1,7 @@
 // TeEdycjaDziennikItem — "Edytuj wpis Dziennika Zetorka": the journal entry editor.
 #pragma once
 // The journal entry editor "Edytuj wpis Dziennika Zetorka" (`EdytujWpis`).
+#include "base/ui/windowhelpers.h"
 #include "storage/tdane.h"
 
 #include <QDialog>
@@ -11,6 +12,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TDziennikItem;
+class TqorPoleDaty;
+class TqorPoleKwoty;
 
 class TeEdycjaDziennikItem : public QDialog
 {
@@ -24,10 +27,10 @@ public:
     QCheckBox *cbEliksir() const { return m_elixir; }
     QCheckBox *cbDrukujDate() const { return m_printDate; }
     QCheckBox *cbDrukujKwote() const { return m_printAmount; }
-    QLineEdit *eData() const { return m_date; }
-    QLineEdit *eKwota() const { return m_amount; }
-    QLineEdit *ePobranie() const { return m_cod; }
-    QLineEdit *eOplata() const { return m_fee; }
+    TqorPoleDaty *eData() const { return m_date; }
+    TqorPoleKwoty *eKwota() const { return m_amount; }
+    TqorPoleKwoty *ePobranie() const { return m_cod; }
+    TqorPoleKwoty *eOplata() const { return m_fee; }
     QLineEdit *eNumer() const { return m_number; }
     QPlainTextEdit *eTresc() const { return m_title; }
     QLineEdit *eDodatkowy() const { return m_extra; }
@@ -40,6 +43,8 @@ public:
     // Reads every field back into the record (raising the message of a field that is not
     // valid, with nothing written) and closes with OK.
     void bOKClick();
+    // Esc, the close button, "Anuluj": edits are not dropped without a question.
+    void reject() override;
 
 private:
     void changeParty(bool payer);
@@ -51,12 +56,16 @@ private:
     QLabel *m_payerLabel;
     QLabel *m_recipientLabel;
     QCheckBox *m_collective, *m_confirmed, *m_cash, *m_elixir, *m_printDate, *m_printAmount;
-    QLineEdit *m_date, *m_amount, *m_cod, *m_fee, *m_number, *m_extra;
+    TqorPoleDaty *m_date;
+    TqorPoleKwoty *m_amount, *m_cod, *m_fee;
+    QLineEdit *m_number, *m_extra;
     QPlainTextEdit *m_title;
     QLabel *m_note;
     QPushButton *m_ok;
     QPushButton *m_changePayer;
     QPushButton *m_changeRecipient;
+    bool m_partiesChanged = false;
+    EditSnapshot m_edits{this};
 };
 
 // Opens the editor on the record; true when it closed with OK.

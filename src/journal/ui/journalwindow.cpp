@@ -9,12 +9,12 @@
 #include "journal/journal.h"
 #include "journal/journalexport.h"
 #include "journal/ui/journalentryeditor.h"
+#include "rules/ui/valuefields.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -108,17 +108,14 @@ tQorList *journalList()
 TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Dziennik Zetorka"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Maximized and modal, but not kept on top: the dialogs it opens (the save dialog, the
+    // export files, questions) must come in front of it.
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     auto *filters = new QGroupBox(QStringLiteral("Pokaż druki"));
     auto *fl = new QGridLayout(filters);
-    m_from = new QDateEdit;
-    m_to = new QDateEdit;
-    for (QDateEdit *d : {m_from, m_to}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("d-MM-yyyy"));
-    }
+    m_from = new TqorPoleDaty;
+    m_to = new TqorPoleDaty;
     auto *fromLabel = new QLabel(QStringLiteral("drukowane &od"));
     fromLabel->setBuddy(m_from);
     auto *toLabel = new QLabel(QStringLiteral("do"));
@@ -207,8 +204,8 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
 
     // The remembered state, then every change refreshes.
     const UstawieniaDziennika u = CzytajUstawieniaDziennika(QorDateTime::today());
-    m_from->setDate(u.filtr.od.date());
-    m_to->setDate(u.filtr.do_.date());
+    m_from->setData(u.filtr.od);
+    m_to->setData(u.filtr.do_);
     m_title->setText(u.filtr.tresc);
     m_name->setText(u.filtr.nazwa);
     m_shorten->setChecked(u.skracaj);
@@ -217,8 +214,8 @@ TeDziennikZetorka::TeDziennikZetorka(QWidget *parent) : QDialog(parent)
     m_loading = false;
 
     auto refresh = [this] { RunShowingErrors([this] { Odswiez(); }); };
-    connect(m_from, &QDateEdit::dateChanged, this, refresh);
-    connect(m_to, &QDateEdit::dateChanged, this, refresh);
+    connect(m_from, &TqorPoleDaty::dataZmieniona, this, refresh);
+    connect(m_to, &TqorPoleDaty::dataZmieniona, this, refresh);
     connect(m_title, &QLineEdit::textChanged, this, refresh);
     connect(m_name, &QLineEdit::textChanged, this, refresh);
     connect(m_shorten, &QCheckBox::toggled, this, refresh);
@@ -275,8 +272,8 @@ FiltrDziennika TeDziennikZetorka::filter() const
     FiltrDziennika f;
     for (int i = 0; i < kZestawowRodzajow; ++i)
         f.zestawy[i] = m_boxes[i]->isChecked();
-    f.od = QorDateTime::fromDate(m_from->date());
-    f.do_ = QorDateTime::fromDate(m_to->date());
+    f.od = m_from->data();
+    f.do_ = m_to->data();
     f.tresc = m_title->text();
     f.nazwa = m_name->text();
     return f;
@@ -284,7 +281,9 @@ FiltrDziennika TeDziennikZetorka::filter() const
 
 void TeDziennikZetorka::Odswiez()
 {
-    if (m_loading)
+    // While a date of the period is being typed (or is not a date), the list stays as it
+    // was; the field says why.
+    if (m_loading || !m_from->powod().isEmpty() || !m_to->powod().isEmpty())
         return;
     tQorList *list = journalList();
     const int previousRow = m_grid->currentRow();
@@ -339,8 +338,11 @@ void TeDziennikZetorka::bWydrukujClick()
 
 void TeDziennikZetorka::bUsunClick()
 {
-    if (!Zaznaczony())
+    const TDziennikItem *r = Zaznaczony();
+    if (!r)
         StopWith(QStringLiteral("Zaznacz jakiś druk na liście."));
+    if (!Ask(QStringLiteral("Czy usunąć ten wpis z Dziennika Zetorka?\n") + withoutIconTags(OpisWpisu(*r))))
+        return;
     UsunWpis(m_shown.at(m_grid->currentRow()));
     Odswiez();
 }
@@ -431,10 +433,10 @@ void UstawEdytorPrzelewu(EdytorPrzelewu editor)
 void BindJournalWindows()
 {
     UstawWyborPlikuEksportu([](const QString &title, const QString &filter, const QString &initial) {
-        return ChooseSaveFile(QApplication::activeWindow(), title, filter, initial, true);
+        return ChooseSaveFile(DialogParent(), title, filter, initial, true);
     });
     BindLauncherCommand(LauncherCommand::Dziennik, [] {
-        TeDziennikZetorka window(QApplication::activeWindow());
+        TeDziennikZetorka window(DialogParent());
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
         window.exec();
     });

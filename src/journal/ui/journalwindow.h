@@ -10,7 +10,7 @@
 #include <functional>
 
 class QCheckBox;
-class QDateEdit;
+class TqorPoleDaty;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,8 +24,8 @@ public:
     explicit TeDziennikZetorka(QWidget *parent = nullptr);
     ~TeDziennikZetorka() override;
 
-    QDateEdit *dOd() const { return m_from; }
-    QDateEdit *dDo() const { return m_to; }
+    TqorPoleDaty *dOd() const { return m_from; }
+    TqorPoleDaty *dDo() const { return m_to; }
     QLineEdit *eTresc() const { return m_title; }
     QLineEdit *eNazwa() const { return m_name; }
     QCheckBox *cbSkracaj() const { return m_shorten; }
@@ -66,8 +66,8 @@ private:
     void bZachowajClick();
     FiltrDziennika filter() const;
 
-    QDateEdit *m_from;
-    QDateEdit *m_to;
+    TqorPoleDaty *m_from;
+    TqorPoleDaty *m_to;
     QLineEdit *m_title;
     QLineEdit *m_name;
     QCheckBox *m_shorten;

@@ -20,6 +20,7 @@
 #include "storage/qorlist.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -61,6 +62,9 @@ TeWybierzKontrahentow::TeWybierzKontrahentow(QWidget *parent) : QDialog(parent)
     m_buttons[1] = CommandButton(this, middle, QStringLiteral("...&wszystko »"), [this] { moveEntries(true, true); });
     m_buttons[2] = CommandButton(this, middle, QStringLiteral("« &usuń"), [this] { moveEntries(false, false); });
     m_buttons[3] = CommandButton(this, middle, QStringLiteral("« ...w&szystko"), [this] { moveEntries(false, true); });
+    // The lists take the room they need, never a button's caption.
+    for (QPushButton *b : m_buttons)
+        b->setMinimumWidth(b->sizeHint().width());
     middle->addStretch();
     auto *right = new QVBoxLayout;
     auto *chosenLabel = new QLabel(QStringLiteral("Wybrani &kontrahenci:"));
@@ -73,17 +77,15 @@ TeWybierzKontrahentow::TeWybierzKontrahentow(QWidget *parent) : QDialog(parent)
     lists->addLayout(middle);
     lists->addLayout(right, 1);
     root->addLayout(lists, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    CommandButton(this, buttons, QStringLiteral("&OK"), [this] {
-        if (m_chosenParties.isEmpty()) {
-            ShowErrorMessage(QStringLiteral("%Nic nie wybrałeś!"));
-            return;
-        }
+    QDialogButtonBox *box = OkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Anuluj"), [this] {
+        if (m_chosenParties.isEmpty())
+            StopWith(QStringLiteral("Nic nie wybrałeś!"));
         accept();
     });
-    CommandButton(this, buttons, QStringLiteral("&Anuluj"), [this] { reject(); });
-    root->addLayout(buttons);
+    // Enter in the lists does not end the choice.
+    box->button(QDialogButtonBox::Ok)->setDefault(false);
+    box->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    root->addWidget(box);
     connect(m_groups, &QComboBox::currentIndexChanged, this, &TeWybierzKontrahentow::refreshSource);
     connect(m_withUsers, &QCheckBox::toggled, this, [this] {
         refillGroups();

@@ -6,8 +6,10 @@
 #include "base/ui/wizard.h"
 #include "parties/partyedit.h"
 #include "parties/partyselection.h"
+#include "parties/taxdata.h"
 #include "parties/ui/taxdatawindow.h"
 #include "reference/postalcodes.h"
+#include "rules/ui/valuefields.h"
 #include "rules/textutil.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"
@@ -16,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -128,11 +129,13 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
         auto *taxData = new QPushButton(QStringLiteral("Dane skarbowe... >"));
         taxData->setAutoDefault(false);
         connect(taxData, &QPushButton::clicked, this, [this] {
-            try {
-                EditTaxData(&m_taxBlock, this);
-            } catch (const QorError &e) {
-                ShowErrorMessage(e.text());
-            }
+            RunShowingErrors([this] {
+                // A party without taxpayer data starts from what this window shows now.
+                const DaneSkarbowe fromParty =
+                    DaneSkarboweZeStrony(this->party(), m_birthDate ? m_birthDate->data() : QorDateTime());
+                if (EditTaxData(&m_taxBlock, fromParty, this))
+                    m_taxBlockEdited = true;
+            });
         });
         gl->addWidget(groupLabel);
         gl->addWidget(m_group, 1);
@@ -153,6 +156,9 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
 
     QLineEdit *nip = addField(lf, QStringLiteral("NIP:"), &TDane::NIP);
     m_nipLabel = new QLabel;
+    // The office's name wraps under the field instead of widening the window.
+    m_nipLabel->setWordWrap(true);
+    m_nipLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lf->addRow(QString(), m_nipLabel);
     QLineEdit *regon = addField(lf, QStringLiteral("Regon:"), &TDane::Regon, true);
     QLineEdit *pesel = addField(lf, QStringLiteral("Pesel:"), &TDane::PEsel, true);
@@ -166,18 +172,11 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
         m_invoicePlace = new QLineEdit(item->Texts[2]);
         m_parents = new QLineEdit(item->Texts[1]);
         m_birthPlace = new QLineEdit(item->Texts[3]);
-        m_hasBirthDate = new QCheckBox;
-        m_birthDate = new QDateEdit;
-        m_birthDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        const QDate born = item->Dates[0].date();
-        m_hasBirthDate->setChecked(born.isValid());
-        m_birthDate->setDate(born.isValid() ? born : QDate(1970, 1, 1));
-        m_birthDate->setEnabled(born.isValid());
-        connect(m_hasBirthDate, &QCheckBox::toggled, m_birthDate, &QWidget::setEnabled);
+        m_birthDate = new TqorPoleDaty(true);
+        m_birthDate->setData(item->Dates[0]);
         lf->addRow(QStringLiteral("Miejsce wystawienia faktury:"), m_invoicePlace);
         lf->addRow(QStringLiteral("Imiona rodziców:"), m_parents);
         auto *birth = new QHBoxLayout;
-        birth->addWidget(m_hasBirthDate);
         birth->addWidget(m_birthDate);
         birth->addWidget(new QLabel(QStringLiteral("miejsce:")));
         birth->addWidget(m_birthPlace);
@@ -266,27 +265,18 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
     }
     root->addWidget(m_tabs, 1);
 
-    auto *buttons = new QHBoxLayout;
+    // "Ustaw litery po ludzku" on the left, apart from the buttons that close the window.
+    auto *bottom = new QHBoxLayout;
     auto *letters = new QPushButton(QStringLiteral("Ustaw litery po ludzku"));
-    auto *ok = new QPushButton(QStringLiteral("Zastosuj i zamknij"));
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
     letters->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    ok->setDefault(true);
-    buttons->addWidget(letters);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    root->addLayout(buttons);
+    bottom->addWidget(letters);
+    bottom->addStretch();
+    QDialogButtonBox *buttons =
+        OkCancelButtons(this, QStringLiteral("Zastosuj i zamknij"), QStringLiteral("Anuluj"), [this] { bZastosujClick(); });
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
+    bottom->addWidget(buttons);
+    root->addLayout(bottom);
     connect(letters, &QPushButton::clicked, this, &TeEdycjaDanych::humanLetters);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        try {
-            bZastosujClick();
-        } catch (const QorError &e) {
-            ShowErrorMessage(e.text());
-        }
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     for (QLineEdit *e : {nip, regon, pesel})
         connect(e, &QLineEdit::textChanged, this, &TeEdycjaDanych::checkIdentifiers);
@@ -301,6 +291,7 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
             miastoW->setText(t);
     });
     connect(konto, &QLineEdit::textEdited, this, &TeEdycjaDanych::accountEdited);
+    connect(konto, &QLineEdit::textChanged, this, &TeEdycjaDanych::checkIdentifiers);
     connect(setBank, &QPushButton::clicked, this, &TeEdycjaDanych::setBankFromAccount);
 
     // Enter in a one-line field moves on, as in every entry window.
@@ -319,6 +310,14 @@ TeEdycjaDanych::TeEdycjaDanych(tQorItem *item, const TDane &party, bool hideOpti
     checkIdentifiers();
     m_bankHint->setText(UwagaOBanku(konto->text()));
     id->setFocus();
+    m_snapshot.take();
+}
+
+void TeEdycjaDanych::reject()
+{
+    if (CloseWithoutEdits(m_snapshot.changed() || m_taxBlockEdited, QStringLiteral("?Zapisać zmiany w danych?"),
+                          [this] { bZastosujClick(); }))
+        QDialog::reject();
 }
 
 bool TeEdycjaDanych::eventFilter(QObject *watched, QEvent *event)
@@ -352,6 +351,7 @@ void TeEdycjaDanych::checkIdentifiers()
     const NipWEdycji n = SprawdzNipWEdycji(nip->text());
     setWarning(nip, !n.ok);
     m_nipLabel->setText(n.label);
+    setWarning(field(&TDane::Konto), !KontoWEdycjiPoprawne(field(&TDane::Konto)->text()));
 }
 
 void TeEdycjaDanych::nameSourceChanged()
@@ -437,7 +437,7 @@ void TeEdycjaDanych::applyTo(tQorItem &item) const
     item.Texts[1] = m_parents->text();
     item.Texts[2] = m_invoicePlace->text();
     item.Texts[3] = m_birthPlace->text();
-    item.Dates[0] = m_hasBirthDate->isChecked() ? QorDateTime::fromDate(m_birthDate->date()) : QorDateTime();
+    item.Dates[0] = m_birthDate->data();
     item.Flags[1] = m_price[1]->isChecked();
     item.Flags[2] = m_price[2]->isChecked();
     item.Flags[3] = m_vat->isChecked();
@@ -449,6 +449,12 @@ void TeEdycjaDanych::applyTo(tQorItem &item) const
 
 void TeEdycjaDanych::bZastosujClick()
 {
+    if (m_birthDate)
+        m_birthDate->sprawdzonaData(QStringLiteral("Data urodzenia"));
+    // A wrong account sends money astray: such numbers are kept only when the user says so.
+    if (const QStringList faults = BledneNumery(party()); !faults.isEmpty()
+        && !Ask(QStringLiteral("Niektóre numery są błędne. Czy mimo to zapisać dane?\n") + faults.join(QLatin1Char('\n'))))
+        return;
     if (BrakWaznychDanych(party())
         && !Ask(QStringLiteral("Nie wprowadziłeś żadnych z ważnych danych. Czy na pewno chcesz kontynuować?\r\n"
                                "Dane kontrahenta powinny zawierać przynajmniej nazwę i adres.")))

@@ -2,7 +2,9 @@
 #pragma once
 // The party editor "Edycja danych": every field of a party block and, for a party item,
 // its group, default flag, personal data and sales options. Nothing is written back until
-// "Zastosuj i zamknij".
+// "Zastosuj i zamknij", which asks first about an account or identifier that fails its
+// check; closing the window with edits asks whether to keep them.
+#include "base/ui/windowhelpers.h"
 #include "storage/qoritem.h"
 #include "storage/tdane.h"
 
@@ -18,8 +20,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class QSpinBox;
-class QDateEdit;
 class QTabWidget;
+class TqorPoleDaty;
 class tQorItem;
 
 class TeEdycjaDanych : public QDialog
@@ -40,6 +42,9 @@ public:
 
     // The background of a field that failed its check.
     static QColor warningColour();
+
+    // Esc, the close button and "Anuluj": edits are not dropped without a question.
+    void reject() override;
 
 private:
     static int offsetOf(QString TDane::*member);
@@ -67,8 +72,7 @@ private:
     QLineEdit *m_invoicePlace = nullptr;
     QLineEdit *m_parents = nullptr;
     QLineEdit *m_birthPlace = nullptr;
-    QDateEdit *m_birthDate = nullptr;
-    QCheckBox *m_hasBirthDate = nullptr;
+    TqorPoleDaty *m_birthDate = nullptr;
     QRadioButton *m_price[3] = {};
     QSpinBox *m_discount = nullptr;
     QSpinBox *m_margin = nullptr;
@@ -77,6 +81,8 @@ private:
     QSpinBox *m_paymentDays = nullptr;
     TDane m_original;
     TSkarboweDane m_taxBlock; // "Dane skarbowe... >", written with the rest on apply
+    bool m_taxBlockEdited = false;
+    EditSnapshot m_snapshot{this};
 };
 
 // Edits a party item; true (and the item changed) on "Zastosuj i zamknij".

@@ -243,16 +243,17 @@ void TeDane::removeClones()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     tQorGenericLIst removed;
+    QList<int> places; // where each removed party stood in the list before
     const int before = m_list->Count();
     // From the front: a party with an equal one after it goes, so the last of every group stays.
-    for (int i = 0; i < m_list->Count();) {
+    for (int i = 0, place = 0; i < m_list->Count(); ++place) {
         auto *party = dynamic_cast<tQorItem *>(m_list->At(i));
         std::unique_ptr<QorPersistent> taken;
         if (party) {
             taken = m_list->Take(i);
             if (m_list->HasDuplicateOf(party)) {
-                ForgetParty(party);
                 removed.Add(std::move(taken));
+                places.append(place);
                 continue;
             }
             m_list->Insert(i, std::move(taken));
@@ -267,6 +268,8 @@ void TeDane::removeClones()
     if (Ask(QStringLiteral("Przed kompaktowaniem w bazie było %1 pozycji, teraz jest %2. Czy tak zostawić?")
                 .arg(before)
                 .arg(m_list->Count()))) {
+        for (int i = 0; i < removed.Count(); ++i)
+            ForgetParty(dynamic_cast<tQorItem *>(removed.At(i)));
         const QString file = QDir(ProgramDir()).filePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"))
                                                          + QStringLiteral("usunięte.dat"));
         if (!removed.SaveToFile(file, true))
@@ -274,8 +277,10 @@ void TeDane::removeClones()
         Inform(QStringLiteral("Na wszelki wypadek usunięte elementy zapisałem w pliku:\r\n") + file
                + QStringLiteral("\r\nW razie czego będziesz mógł odtworzyć te dane."));
     } else {
-        while (removed.Count() > 0)
-            m_list->Add(removed.Take(0));
+        // The parties the user keeps go back where they stood, in ascending places, so the
+        // list is as it was.
+        for (int k = 0; k < places.size(); ++k)
+            m_list->Insert(places.at(k), removed.Take(0));
     }
     save();
     rebuild(nullptr);

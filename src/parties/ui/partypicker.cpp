@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -84,12 +85,10 @@ TeWybierzKontrahenta::TeWybierzKontrahenta(tQorList *list, tQorItem *preselected
         rebuild(m_list->IndexOf(party) >= 0 ? party : PreselectedParty(m_list));
     });
     buttons->addStretch();
-    auto *ok = CommandButton(this, buttons, QStringLiteral("&OK"), [this] {
+    buttons->addWidget(OkCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Anuluj"), [this] {
         if (selectedParty())
             accept();
-    });
-    ok->setDefault(true);
-    CommandButton(this, buttons, QStringLiteral("&Anuluj"), [this] { reject(); });
+    }));
     root->addLayout(buttons);
     connect(m_filter, &QLineEdit::textChanged, this, [this] { rebuild(selectedParty()); });
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &TeWybierzKontrahenta::rowChanged);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,19 +74,24 @@ TeDaneTabela::TeDaneTabela(tQorList *list, QWidget *parent) : QDialog(parent), m
                     moveToNextCell();
             });
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("OK"));
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    root->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { apply(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(this, QStringLiteral("OK"), QStringLiteral("Anuluj"), [this] { apply(); });
+    // Enter moves between the cells; it never ends the editing of the table.
+    for (QAbstractButton *b : buttons->buttons()) {
+        if (auto *push = qobject_cast<QPushButton *>(b)) {
+            push->setAutoDefault(false);
+            push->setDefault(false);
+        }
+    }
+    root->addWidget(buttons);
     resize(980, 560);
     m_grid->setFocus();
+    m_edits.take();
+}
+
+void TeDaneTabela::reject()
+{
+    if (CloseWithoutEdits(m_edits.changed(), QStringLiteral("?Zapisać zmiany wprowadzone w tabeli?"), [this] { apply(); }))
+        QDialog::reject();
 }
 
 TeDaneTabela::~TeDaneTabela() = default;
@@ -194,6 +200,7 @@ void TeDaneTabela::importParties()
                                   QStringLiteral("Pliki tekstowe (*.csv *.txt);;Wszystkie pliki (*)"));
     if (file.isEmpty())
         return;
+    const bool edited = m_edits.changed();
     const QList<TDane> read = ReadPartiesCsvFile(file);
     if (read.isEmpty()) {
         Inform(QStringLiteral("*W pliku nie ma żadnych danych:\r\n") + file);
@@ -217,6 +224,9 @@ void TeDaneTabela::importParties()
             addRow(party, m_grid->rowCount() - 1); // before the empty row at the end
     }
     SavePartyList(m_list);
+    // The imported rows are saved already: they are not edits to ask about.
+    if (!edited)
+        m_edits.take();
 }
 
 void TeDaneTabela::moveToNextCell()

@@ -4,6 +4,7 @@
 // party and an empty row for a new one, with the grid's file formats, its printout, and
 // the export and import of the file of parties. Nothing reaches the list before OK, except
 // parties imported with the user's consent, which are added and saved at once.
+#include "base/ui/windowhelpers.h"
 #include "parties/partytable.h"
 
 #include <QDialog>
@@ -39,6 +40,8 @@ public:
     void printGrid();                   // "Wydrukuj tabelę..."
     void exportParties();               // "Eksport do pliku CSV..."
     void importParties();               // "Import z pliku CSV..."
+    // Esc, the close button, "Anuluj": the grid's edits are not dropped without a question.
+    void reject() override;
 
 private:
     // A row for the party (nullptr: an empty row) at the index, or at the end.
@@ -52,6 +55,7 @@ private:
     QList<tQorItem *> m_rowParty;                  // nullptr: a row without a party yet
     std::vector<std::unique_ptr<tQorItem>> m_new;  // parties of new rows, until OK
     FileChooser m_choose;
+    EditSnapshot m_edits{this};
 };
 
 // Shows the table window over the list; true when it closed with OK.

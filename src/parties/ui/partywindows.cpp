@@ -98,15 +98,15 @@ void BindPartyWindows()
 {
     SetAlwaysAskContractor(true);
     SetPartyPickerWindow([](tQorList *list, tQorItem *preselected, const QString &title) -> tQorItem * {
-        TeWybierzKontrahenta window(list, preselected, title, QApplication::activeWindow());
+        TeWybierzKontrahenta window(list, preselected, title, DialogParent());
         return window.exec() == QDialog::Accepted ? window.selectedParty() : nullptr;
     });
     SetPartyListWindow([](tQorList *list, const QString &title) {
-        TeDane window(list, title, QApplication::activeWindow());
+        TeDane window(list, title, DialogParent());
         return window.exec() == QDialog::Accepted;
     });
     SetPartiesPickerWindow([](QList<PickedParty> &chosen) {
-        TeWybierzKontrahentow window(QApplication::activeWindow());
+        TeWybierzKontrahentow window(DialogParent());
         if (window.exec() != QDialog::Accepted)
             return false;
         for (tQorItem *p : window.chosenParties())

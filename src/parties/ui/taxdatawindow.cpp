@@ -6,6 +6,7 @@
 #include "storage/qoritem.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QCompleter>
 #include <QDate>
 #include <QFormLayout>
@@ -97,26 +98,20 @@ TeEdycjaDanychSkarbowych::TeEdycjaDanychSkarbowych(const DaneSkarbowe &data, QWi
             c->lineEdit()->installEventFilter(this);
     }
     root->addLayout(form);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("Zastosuj i zamknij"));
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    root->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        try {
-            bZastosujClick();
-        } catch (const QorError &e) {
-            ShowErrorMessage(e.text());
+    QDialogButtonBox *buttons =
+        OkCancelButtons(this, QStringLiteral("Zastosuj i zamknij"), QStringLiteral("Anuluj"), [this] { bZastosujClick(); });
+    // Enter moves between the fields; the buttons are pressed by click, Space or Alt+letter.
+    for (QAbstractButton *b : buttons->buttons()) {
+        if (auto *push = qobject_cast<QPushButton *>(b)) {
+            push->setAutoDefault(false);
+            push->setDefault(false);
         }
-    });
-    connect(cancel, &QPushButton::clicked, this, &TeEdycjaDanychSkarbowych::reject);
+    }
+    root->addWidget(buttons);
     m_person->installEventFilter(this);
     m_company->installEventFilter(this);
     (data.osobaFizyczna ? m_person : m_company)->setFocus();
+    m_edits.take();
 }
 
 QLineEdit *TeEdycjaDanychSkarbowych::field(const QString &label) const
@@ -159,6 +154,9 @@ void TeEdycjaDanychSkarbowych::bZastosujClick()
 
 void TeEdycjaDanychSkarbowych::reject()
 {
+    if (!CloseWithoutEdits(m_edits.changed(), QStringLiteral("?Zastosować zmiany w danych skarbowych?"),
+                           [this] { bZastosujClick(); }))
+        return;
     Inform(QStringLiteral("*Nic nie zostało zmienione."));
     QDialog::reject();
 }
@@ -180,11 +178,11 @@ bool TeEdycjaDanychSkarbowych::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool EditTaxData(TSkarboweDane *block, QWidget *parent)
+bool EditTaxData(TSkarboweDane *block, const DaneSkarbowe &fromParty, QWidget *parent)
 {
     if (!block)
         throw QorError(QStringLiteral("%Błąd wewnętrzny AFK41: Brak elementu."));
-    TeEdycjaDanychSkarbowych window(DaneSkarboweZBloku(*block), parent);
+    TeEdycjaDanychSkarbowych window(MaDaneSkarbowe(*block) ? DaneSkarboweZBloku(*block) : fromParty, parent);
     if (window.exec() != QDialog::Accepted)
         return false;
     *block = BlokDanychSkarbowych(window.data());

@@ -1,7 +1,9 @@
 // TeEdycjaDanychSkarbowych — "Edycja danych" behind "Dane skarbowe... >": taxpayer data.
 #pragma once
 // "Edycja danych" behind "Dane skarbowe... >" of the party editor: the taxpayer data of a
-// party (taxdata.h). Leaving without "Zastosuj i zamknij" says that nothing was changed.
+// party (taxdata.h). Leaving without "Zastosuj i zamknij" asks about edits, then says that
+// nothing was changed.
+#include "base/ui/windowhelpers.h"
 #include "parties/taxdata.h"
 
 #include <QDialog>
@@ -34,9 +36,11 @@ private:
     QRadioButton *m_person;
     QRadioButton *m_company;
     QList<QPair<QString, QWidget *>> m_fields;
+    EditSnapshot m_edits{this};
 };
 
 // Edits the tax block of a party in the window; true, and the block replaced by one that is
-// kept with the party, on "Zastosuj i zamknij". Without a block: the internal error
+// kept with the party, on "Zastosuj i zamknij". A block without taxpayer data yet starts
+// from `fromParty` (the party's own fields). Without a block: the internal error
 // "AFK41: Brak elementu.".
-bool EditTaxData(TSkarboweDane *block, QWidget *parent = nullptr);
+bool EditTaxData(TSkarboweDane *block, const DaneSkarbowe &fromParty = DaneSkarbowe(), QWidget *parent = nullptr);

@@ -3,8 +3,8 @@
 #include "base/messages.h"
 #include "base/paths.h"
 #include "base/qorerror.h"
-#include "base/settings.h"
 #include "base/ui/launchercommands.h"
+#include "base/ui/rememberedvalues.h"
 #include "base/ui/windowhelpers.h"
 #include "base/ui/wizard.h"
 #include "parties/partyselection.h"
@@ -30,6 +30,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -84,9 +86,11 @@ TeDrukowaniePrzelewowPodatkowych::TeDrukowaniePrzelewowPodatkowych(const QList<W
     m_short->setObjectName(QStringLiteral("rbSkrocony"));
     m_full = new QRadioButton(QStringLiteral("na formularzu &pełnym"), this);
     m_full->setObjectName(QStringLiteral("rbPelny"));
-    (RegReadBool(kSection, QStringLiteral("rbPelny"), false) ? m_full : m_short)->setChecked(true);
-    connect(m_full, &QRadioButton::toggled, this,
-            [](bool on) { RegWriteBool(kSection, QStringLiteral("rbPelny"), on); });
+    // The layout is remembered as soon as it is chosen.
+    auto remembered = std::make_shared<RememberedValues>(
+        kSection, QList<RememberedValue>{RememberSwitch(QStringLiteral("rbPelny"), m_short, m_full, false)});
+    remembered->load();
+    connect(m_full, &QRadioButton::toggled, this, [remembered] { remembered->store(); });
     top->addWidget(m_short, 0, 3);
     top->addWidget(m_full, 1, 3);
     m_fast = new QCheckBox(QStringLiteral("s&zybkie drukowanie seryjne, po pierwszym formularzu kolejne już bez "
@@ -105,9 +109,13 @@ TeDrukowaniePrzelewowPodatkowych::TeDrukowaniePrzelewowPodatkowych(const QList<W
             return;
         }
         m_kind->setCurrentIndex(KontoDlaSymbolu(text));
+        paintRows();
         refreshStatus();
     });
-    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] { refreshStatus(); });
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
+        paintRows();
+        refreshStatus();
+    });
 
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
@@ -123,10 +131,11 @@ TeDrukowaniePrzelewowPodatkowych::TeDrukowaniePrzelewowPodatkowych(const QList<W
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling || item->column() != kkKwota || item->row() >= m_rows.size())
             return;
-        // A typed amount is shown as it will be printed ("99,9" becomes "99,90").
+        // A typed amount is shown as it will be printed ("99,9" becomes "99,90"); a text that
+        // is not an amount stays as typed, marked, and the status line says why.
         QString text = item->text().trimmed();
-        if (const std::optional<Kwota> amount = OdczytajKwote(text); amount && *amount > Kwota()) {
-            text = KwotaDwaMiejsca(ZaokraglijKwote(*amount));
+        if (const std::optional<Kwota> amount = OdczytajKwotePola(text).kwota; amount && *amount > Kwota()) {
+            text = KwotaDwaMiejsca(*amount);
             m_filling = true;
             item->setText(text);
             m_filling = false;
@@ -172,6 +181,16 @@ TeDrukowaniePrzelewowPodatkowych::TeDrukowaniePrzelewowPodatkowych(const QList<W
 
     fillGrid();
     m_grid->setFocus();
+    m_edits.take();
+}
+
+void TeDrukowaniePrzelewowPodatkowych::reject()
+{
+    if (CloseWithoutEdits(m_edits.changed(),
+                          QStringLiteral("?Przelewy nie zostały wydrukowane. Wydrukować je przed zamknięciem okna?\n"
+                                         "Nie: okno zostanie zamknięte, a wpisane kwoty przepadną."),
+                          [this] { WydrukujClick(); }))
+        QDialog::reject();
 }
 
 bool TeDrukowaniePrzelewowPodatkowych::Otworz(const QList<tQorItem *> &strony, QWidget *parent)
@@ -216,10 +235,21 @@ void TeDrukowaniePrzelewowPodatkowych::paintRow(int row)
 {
     const bool filling = m_filling;
     m_filling = true;
-    for (int c = kkNazwa; c < kkKolumn; ++c)
-        if (QTableWidgetItem *item = m_grid->item(row, c))
-            item->setBackground(KomorkaPoprawna(c, m_rows.at(row).komorka(c)) ? QBrush() : QBrush(Qt::yellow));
+    const WierszHurtowy &w = m_rows.at(row);
+    for (int c = kkNazwa; c < kkKolumn; ++c) {
+        if (QTableWidgetItem *item = m_grid->item(row, c)) {
+            const bool fine = !KomorkaPotrzebna(w, c, m_form->currentText(), m_kind->currentText())
+                              || KomorkaPoprawna(c, w.komorka(c));
+            item->setBackground(fine ? QBrush() : QBrush(Qt::yellow));
+        }
+    }
     m_filling = filling;
+}
+
+void TeDrukowaniePrzelewowPodatkowych::paintRows()
+{
+    for (int r = 0; r < m_rows.size() && r < m_grid->rowCount(); ++r)
+        paintRow(r);
 }
 
 void TeDrukowaniePrzelewowPodatkowych::refreshStatus()
@@ -264,7 +294,8 @@ void TeDrukowaniePrzelewowPodatkowych::WydrukujClick()
     m_grid->setFocus();
     const ParametrySeriiPodatkowej p = parameters();
     SprawdzParametrySerii(p);
-    for (const auto &[row, column] : NiepoprawneKomorki(m_rows)) {
+    SprawdzKwotyWierszy(m_rows);
+    for (const auto &[row, column] : NiepoprawneKomorki(m_rows, p.formularz, p.rodzajKonta)) {
         m_grid->setCurrentCell(row, column);
         if (!Ask(PytanieONiepoprawnejKomorce(column, m_rows.at(row).komorka(column), m_status->text())))
             return;
@@ -345,6 +376,6 @@ void BindBulkTaxWindows()
         QList<tQorItem *> parties;
         for (const PickedParty &p : chosen)
             parties.append(p.party);
-        TeDrukowaniePrzelewowPodatkowych::Otworz(parties, QApplication::activeWindow());
+        TeDrukowaniePrzelewowPodatkowych::Otworz(parties, DialogParent());
     });
 }

@@ -1,5 +1,6 @@
 // TeDrukowaniePrzelewowPodatkowych — "Drukowanie przelewów podatkowych": bulk tax transfers.
 #pragma once
+#include "base/ui/windowhelpers.h"
 #include "payments/bulktaxprint.h"
 
 #include <QDialog>
@@ -17,7 +18,8 @@ class tQorItem;
 
 // "Drukowanie przelewów podatkowych": one tax slip per chosen payer, printed as a series.
 // Keys: in the grid type the amount, Enter goes to the next row's amount, Delete removes
-// the current row; Alt+W prints ("&Wydrukuj!").
+// the current row; Alt+W prints ("&Wydrukuj!"). The cells a row's slip needs are marked
+// yellow while they are empty (an amount that is not an amount too).
 class TeDrukowaniePrzelewowPodatkowych : public QDialog
 {
     Q_OBJECT
@@ -51,12 +53,17 @@ public:
     void OdczytajListeClick();
     void UsunWierszClick();
 
+    // Esc, the close button: typed amounts that were not printed are not dropped without a
+    // question.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillGrid();
     void paintRow(int row);
+    void paintRows();
     void refreshStatus();
     ParametrySeriiPodatkowej parameters() const;
 
@@ -73,6 +80,7 @@ private:
     QPushButton *m_print;
     bool m_filling = false;
     FileChooser m_choose;
+    EditSnapshot m_edits{this};
 };
 
 // Binds "Hurtowe przelewy podatkowe..." of the launcher: the multiple party picker, then the

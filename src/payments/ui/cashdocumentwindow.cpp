@@ -20,7 +20,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,7 +67,7 @@ TeNoweKasowe::TeNoweKasowe(QWidget *parent) : TqorWizard(parent)
     backButton()->setText(QStringLiteral("Anuluj"));
     fillCashiers();
     fillClients();
-    UstawDatePola(deData, QorDateTime::today());
+    deData->setData(QorDateTime::today());
     loadSettings();
     if (tQorItem *user = CurrentUser(); user && m_cashiers.contains(user))
         cbKasjer->setCurrentIndex(int(m_cashiers.indexOf(user)));
@@ -153,7 +152,7 @@ QWidget *TeNoweKasowe::buildDocumentPage()
 
     connect(rbKP, &QRadioButton::toggled, this, [this] { kindChanged(); });
     connect(eNumer, &QSpinBox::valueChanged, this, [this] { numberChanged(); });
-    connect(deData, &QDateEdit::dateChanged, this, [this] { numberChanged(); });
+    connect(deData, &TqorPoleDaty::dataZmieniona, this, [this] { numberChanged(); });
     connect(bInnyFormat, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { otherFormat(); }); });
     connect(bEdycjaKasjerow, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { editCashiers(); }); });
     connect(cbWRaporcie, &QCheckBox::toggled, this, [this](bool on) { RunShowingErrors([=, this] { reportToggled(on); }); });
@@ -196,7 +195,8 @@ QWidget *TeNoweKasowe::buildPaymentPage()
     cbTytul = NowaLista(QStringLiteral("cbTytul"), true);
     label(QStringLiteral("&Tytułem:"), cbTytul);
     grid->addWidget(cbTytul, row++, 1, 1, 3);
-    ceKwota = NowePole(QStringLiteral("ceKwota"), 30);
+    ceKwota = NowaKwota(QStringLiteral("ceKwota"));
+    ceKwota->setMaxLength(30);
     cbDrukujKwote = new QCheckBox(QStringLiteral("drukuj &kwotę"));
     cbDrukujKwote->setObjectName(QStringLiteral("cbDrukujKwote"));
     cbDrukujKwote->setChecked(true);
@@ -278,8 +278,8 @@ DokumentKasowy TeNoweKasowe::dokument() const
     d.klient.Miasto = eMiasto->text().trimmed();
     d.klient.NIP = eNIP->text().trimmed();
     d.tytul = cbTytul->currentText().trimmed();
-    d.kwota = KwotaZPola(ceKwota);
-    d.data = DataZPola(deData);
+    d.kwota = ceKwota->kwota().value_or(Kwota());
+    d.data = deData->data();
     d.drukujDate = cbDrukujDate->isChecked();
     d.drukujKwote = cbDrukujKwote->isChecked();
     d.numer = eNumer->value();
@@ -314,7 +314,7 @@ void TeNoweKasowe::ustaw(const TDane *user, const TDane *client, const QString &
     if (!amount.isZero())
         ceKwota->setText(KwotaDwaMiejsca(amount));
     if (!date.isNull())
-        UstawDatePola(deData, date);
+        deData->setData(date);
 }
 
 // ---------------------------------------------------------------- settings
@@ -398,7 +398,7 @@ void TeNoweKasowe::kindChanged()
 
 void TeNoweKasowe::numberChanged()
 {
-    lbnumer->setText(NumerDokumentuKasowego(rbKP->isChecked(), eNumer->value(), DataZPola(deData)));
+    lbnumer->setText(NumerDokumentuKasowego(rbKP->isChecked(), eNumer->value(), deData->data()));
 }
 
 void TeNoweKasowe::otherFormat()
@@ -497,9 +497,12 @@ void TeNoweKasowe::nipChanged()
 
 void TeNoweKasowe::amountChanged()
 {
-    const std::optional<Kwota> k = OdczytajKwote(ceKwota->text());
-    KolorPola(ceKwota, ceKwota->text().trimmed().isEmpty() || (k && k->units() >= 0));
-    lbKwotaSlownie->setText(cbDrukujKwote->isChecked() ? KwotaSlownie(k ? *k : Kwota()) : QStringLiteral("-"));
+    // The words say what will be printed, or why nothing can be (the field marks it too).
+    const std::optional<Kwota> k = ceKwota->kwota();
+    if (!k)
+        lbKwotaSlownie->setText(ceKwota->powod());
+    else
+        lbKwotaSlownie->setText(cbDrukujKwote->isChecked() ? KwotaSlownie(*k) : QStringLiteral("-"));
 }
 
 // ---------------------------------------------------------------- checks and issuing
@@ -511,11 +514,13 @@ void TeNoweKasowe::validatePage(int index)
     case 0:
         if (!d.kasjer)
             StopWith(QStringLiteral("Musisz wybrać kasjera!"));
+        if (!deData->text().trimmed().isEmpty())
+            deData->sprawdzonaData(QStringLiteral("Data")); // a text that is no date says why
         if (d.data.isNull())
             StopWith(QStringLiteral("Podaj datę dokumentu!"));
         break;
     case 1:
-        KwotaZTekstuLubBlad(ceKwota->text());
+        ceKwota->sprawdzonaKwota(QStringLiteral("Kwota"));
         SprawdzDokumentKasowy(d);
         break;
     default:

@@ -6,12 +6,12 @@
 // the print journal and the cash report.
 #include "base/ui/wizard.h"
 #include "payments/cashdocuments.h"
+#include "rules/ui/valuefields.h"
 
 #include <QList>
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +30,7 @@ public:
     QSpinBox *eNumer;
     QLabel *lbnumer;
     QPushButton *bInnyFormat;
-    QDateEdit *deData;
+    TqorPoleDaty *deData;
     QCheckBox *cbDrukujDate;
     QComboBox *cbKasjer;
     QPushButton *bEdycjaKasjerow;
@@ -42,7 +42,7 @@ public:
     QLineEdit *eAdres, *eKod, *eMiasto, *eNIP;
     QLabel *lbNIP;
     QComboBox *cbTytul;
-    QLineEdit *ceKwota;
+    TqorPoleKwoty *ceKwota;
     QLabel *lbKwotaSlownie;
     QCheckBox *cbDrukujKwote;
     QPushButton *bZapiszNieDrukuj;

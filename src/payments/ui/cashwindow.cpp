@@ -82,7 +82,8 @@ TeModulKasa::TeModulKasa(QWidget *parent) : QDialog(parent)
     auto *ql = new QFormLayout(quick);
     m_quickClient = NowaLista(QStringLiteral("eSzybkiKlient"), true);
     m_quickTitle = NowePole(QStringLiteral("eSzybkiTytul"));
-    m_quickAmount = NowePole(QStringLiteral("eSzybkaKwota"), 30);
+    m_quickAmount = NowaKwota(QStringLiteral("eSzybkaKwota"));
+    m_quickAmount->setMaxLength(30);
     ql->addRow(QStringLiteral("Wpłata &od: "), m_quickClient);
     ql->addRow(QStringLiteral("   &tytułem: "), m_quickTitle);
     auto *amountRow = new QHBoxLayout;
@@ -337,7 +338,7 @@ void TeModulKasa::szybkieKP()
         klient = c->Party;
     else
         klient.Nazwa = m_quickClient->currentText().trimmed();
-    const Kwota kwota = KwotaZTekstuLubBlad(m_quickAmount->text());
+    const Kwota kwota = m_quickAmount->sprawdzonaKwota(QStringLiteral("Kwota"));
     const WystawionyDokument w = SzybkieKP(user->Party, klient, m_quickTitle->text().trimmed(), kwota,
                                            QorDateTime::today());
     if (w.wynik == WynikWystawienia::Podglad)

@@ -3,6 +3,8 @@
 // The cash desk: the current cash report (or an archived one) in a grid with its turnover
 // and balance, the commands on the report and its records, and the quick KP "Szybka
 // wpłata...".
+#include "rules/ui/valuefields.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -29,7 +31,7 @@ public:
     QLabel *lbPozycja() const { return m_position; }
     QComboBox *eSzybkiKlient() const { return m_quickClient; }
     QLineEdit *eSzybkiTytul() const { return m_quickTitle; }
-    QLineEdit *eSzybkaKwota() const { return m_quickAmount; }
+    TqorPoleKwoty *eSzybkaKwota() const { return m_quickAmount; }
 
     // The report shown: the current one, or the archive chosen in the combo.
     tQorList &raport() const;
@@ -75,7 +77,7 @@ private:
     QLabel *m_position;
     QComboBox *m_quickClient;
     QLineEdit *m_quickTitle;
-    QLineEdit *m_quickAmount;
+    TqorPoleKwoty *m_quickAmount;
     QList<QPushButton *> m_changing; // commands that change the current report
     QPushButton *m_openingBalance;
     QList<tQorItem *> m_clients;

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -62,7 +61,7 @@ TeNowaZbiorowka::TeNowaZbiorowka(QWidget *parent) : TqorWizard(parent)
     if (tQorItem *user = CurrentUser(); user && m_users.contains(user))
         cbUser->setCurrentIndex(int(m_users.indexOf(user)));
     userChanged();
-    UstawDatePola(deData, QorDateTime::today());
+    deData->setData(QorDateTime::today());
     loadSettings();
     listChanged();
     setCurrentPage(0);
@@ -197,7 +196,7 @@ void TeNowaZbiorowka::editUsers()
 OpcjeZbiorowki TeNowaZbiorowka::opcje() const
 {
     OpcjeZbiorowki o;
-    o.data = DataZPola(deData);
+    o.data = deData->data();
     o.numeryRachunkow = cbNumeryRachunkow->isChecked();
     o.tylkoNowe = cbTylkoNowe->isChecked();
     o.ostatniTydzien = cbOstatniTydzien->isChecked();
@@ -264,7 +263,7 @@ void TeNowaZbiorowka::finish()
     }
     ZbiorowkaDoDruku z;
     z.zleceniodawca = user->Party;
-    z.data = DataZPola(deData);
+    z.data = deData->data();
     z.drukujDate = cbDrukujDate->isChecked();
     z.przewodni = mPrzewodni->toPlainText();
     z.lista = mLista->toPlainText();

@@ -10,7 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TqorPoleDaty;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -27,7 +27,7 @@ public:
     QComboBox *cbUser;
     QLabel *lbKonto;
     QPushButton *bEdycjaBazy;
-    QDateEdit *deData;
+    TqorPoleDaty *deData;
     QCheckBox *cbDrukujDate;
     // Page "Plan"
     QListWidget *lbPrzelewy;

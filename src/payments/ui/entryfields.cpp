@@ -1,41 +1,21 @@
 #include "payments/ui/entryfields.h"
 
-#include "base/qorerror.h"
-#include "rules/amounts.h"
-#include "rules/inputcheck.h"
-
 #include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-// The date edit's "no date": its minimum, the first day of the program's dates.
-const QDate kBrakDaty(1899, 12, 30);
-} // namespace
-
-QDateEdit *NowaData(const QString &name, bool optional)
+TqorPoleDaty *NowaData(const QString &name, bool optional)
 {
-    auto *e = new QDateEdit;
+    auto *e = new TqorPoleDaty(optional);
     e->setObjectName(name);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setMinimumDate(kBrakDaty);
-    e->setDate(kBrakDaty);
-    if (optional)
-        e->setSpecialValueText(QStringLiteral("(brak)"));
     return e;
 }
 
-QorDateTime DataZPola(const QDateEdit *e)
+TqorPoleKwoty *NowaKwota(const QString &name)
 {
-    return e->date() == kBrakDaty ? QorDateTime() : QorDateTime::fromDate(e->date());
-}
-
-void UstawDatePola(QDateEdit *e, QorDateTime d)
-{
-    e->setDate(d.isNull() ? kBrakDaty : d.date());
+    auto *e = new TqorPoleKwoty;
+    e->setObjectName(name);
+    return e;
 }
 
 QLineEdit *NowePole(const QString &name, int maxLength)
@@ -66,28 +46,5 @@ QLabel *NowaUwaga(const QString &text)
 
 void KolorPola(QWidget *w, bool ok)
 {
-    w->setStyleSheet(ok ? QString() : QStringLiteral("background-color: yellow;"));
-}
-
-Kwota KwotaZPola(const QLineEdit *e)
-{
-    const std::optional<Kwota> k = OdczytajKwote(e->text());
-    return k ? *k : Kwota();
-}
-
-Kwota SprawdzonaKwotaZPola(const QLineEdit *e, const QString &pole)
-{
-    if (e->text().trimmed().isEmpty())
-        return Kwota();
-    const std::optional<Kwota> k = OdczytajKwote(e->text());
-    if (!k)
-        StopWith(QStringLiteral("%1 nie jest liczbą!\n%2").arg(e->text(), pole));
-    if (k->units() < 0 || *k > Kwota::fromZlote(2147483647))
-        StopWith(QStringLiteral("Nieprawidłowa kwota: %1\n%2 musi być liczbą od 0 do 2 147 483 647 zł.")
-                     .arg(e->text(), pole));
-    // A slip carries whole grosze: a typed fraction of a grosz is not rounded away unseen.
-    if (!KwotaDoGrosza(e->text()))
-        StopWith(QStringLiteral("Nieprawidłowa kwota: %1\n%2 może mieć najwyżej dwa miejsca po przecinku.")
-                     .arg(e->text(), pole));
-    return *k;
+    OznaczPole(w, ok);
 }

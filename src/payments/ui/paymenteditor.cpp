@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -265,7 +264,7 @@ StronaZus::StronaZus(QWidget *parent) : QWidget(parent)
     form->addRow(QStringLiteral("Za &okres:"), eOkres);
     form->addRow(QStringLiteral("&Typ wpłaty:"), cbTypWplaty);
     for (int i = 0; i < 3; ++i) {
-        eKwota[i] = NowePole(QStringLiteral("eKwota%1").arg(kKontaZus[i]));
+        eKwota[i] = NowaKwota(QStringLiteral("eKwota%1").arg(kKontaZus[i]));
         form->addRow(QString::fromUtf8(captions[i]), eKwota[i]);
     }
 }
@@ -302,7 +301,7 @@ EdycjaZus StronaZus::dane() const
     const QString names[3] = {QStringLiteral("ubezpieczenie społeczne"), QStringLiteral("ubezpieczenie zdrowotne"),
                               QStringLiteral("Fundusz Pracy i FGŚP")};
     for (int i = 0; i < 3; ++i)
-        z.kwoty[size_t(i)] = SprawdzonaKwotaZPola(eKwota[i], names[i]);
+        z.kwoty[size_t(i)] = eKwota[i]->sprawdzonaKwota(names[i], Kwota(), kNajwiekszaKwotaPrzelewu);
     return z;
 }
 
@@ -314,8 +313,8 @@ void StronaZus::ustawPlatnika(const TDane &payer)
 Kwota StronaZus::suma() const
 {
     Kwota total;
-    for (QLineEdit *e : eKwota)
-        total += ZaokraglijKwote(KwotaZPola(e));
+    for (const TqorPoleKwoty *e : eKwota)
+        total += ZaokraglijKwote(e->kwota().value_or(Kwota()));
     return total;
 }
 
@@ -364,7 +363,7 @@ TeEdytujPrzelew::TeEdytujPrzelew(TDziennikItem &record, Tryb tryb, bool wyborRod
     auto *common = new QGridLayout;
     m_date = NowaData(QStringLiteral("deData"), true);
     m_printDate = new QCheckBox(QStringLiteral("Drukuj &datę na dokumencie..."));
-    m_amount = NowePole(QStringLiteral("eKwota"));
+    m_amount = NowaKwota(QStringLiteral("eKwota"));
     m_printAmount = new QCheckBox(QStringLiteral("Drukuj &kwotę..."));
     m_cash = new QCheckBox(QStringLiteral("operacja &gotówkowa"));
     m_confirmed = new QCheckBox(QStringLiteral("&potwierdzony przez bank"));
@@ -395,7 +394,7 @@ TeEdytujPrzelew::TeEdytujPrzelew(TDziennikItem &record, Tryb tryb, bool wyborRod
     m_payer->ustaw(record.Wystawca);
     m_recipient->ustaw(record.Odbiorca);
     m_title->setText(record.Tytul());
-    UstawDatePola(m_date, record.Data());
+    m_date->setData(record.Data());
     m_printDate->setChecked(record.DrukujDate());
     m_printAmount->setChecked(record.DrukujKwote());
     m_amount->setText(KwotaDwaMiejsca(record.KwotaWpisu()));
@@ -453,7 +452,7 @@ void TeEdytujPrzelew::zapisz(TDziennikItem &r) const
     const TDane payer = m_payer->dane(r.Wystawca);
     if (payer.Nazwa.isEmpty())
         StopWith(QStringLiteral("Musisz podać nazwę dłużnika!\r\nDłużnik to ten, kto składa przelew - czyli płaci."));
-    const Kwota amount = SprawdzonaKwotaZPola(m_amount, QStringLiteral("kwota"));
+    const Kwota amount = m_amount->sprawdzonaKwota(QStringLiteral("kwota"), Kwota(), kNajwiekszaKwotaPrzelewu);
     TDane recipient = r.Odbiorca;
     if (page == StronaPrzelewu::Przelew) {
         recipient = m_recipient->dane(r.Odbiorca);
@@ -488,7 +487,7 @@ void TeEdytujPrzelew::zapisz(TDziennikItem &r) const
     r.Flags[2] = m_printAmount->isChecked();
     r.Flags[3] = m_printDate->isChecked();
     r.Flags[7] = m_confirmed->isChecked();
-    r.setData(DataZPola(m_date));
+    r.setData(m_date->data());
     r.setKwota(amount);
     switch (page) {
     case StronaPrzelewu::Przelew:

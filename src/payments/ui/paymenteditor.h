@@ -13,11 +13,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TqorPoleDaty;
 class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class TqorPoleKwoty;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -90,7 +91,7 @@ public:
     QComboBox *cbUklad, *cbTypWplaty, *cbRodzajId;
     QLineEdit *eNrDeklaracji, *eOkres, *eId;
     QLabel *lUrzad;  // the office for the payer's NIP, or "BŁĘDNY NIP"
-    QLineEdit *eKwota[3];
+    TqorPoleKwoty *eKwota[3];
 
     void ustaw(const TDziennikItem &r);
     EdycjaZus dane() const;
@@ -120,7 +121,7 @@ public:
     QLineEdit *eTytul() const { return m_title; }
     QLabel *lTytulWydruk() const { return m_titlePreview; }
     QLineEdit *eKwota() const { return m_amount; }
-    QDateEdit *deData() const { return m_date; }
+    TqorPoleDaty *deData() const { return m_date; }
     QCheckBox *cbDrukujDate() const { return m_printDate; }
     QCheckBox *cbDrukujKwote() const { return m_printAmount; }
     QCheckBox *cbGotowkowy() const { return m_cash; }
@@ -153,8 +154,8 @@ private:
     QGroupBox *m_titleBox;
     QLineEdit *m_title;
     QLabel *m_titlePreview;
-    QLineEdit *m_amount;
-    QDateEdit *m_date;
+    TqorPoleKwoty *m_amount;
+    TqorPoleDaty *m_date;
     QCheckBox *m_printDate, *m_printAmount, *m_cash, *m_confirmed;
     QPushButton *m_ok;
     QPushButton *m_print = nullptr;

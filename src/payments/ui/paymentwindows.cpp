@@ -1,6 +1,7 @@
 #include "payments/ui/paymentwindows.h"
 
 #include "base/ui/launchercommands.h"
+#include "base/ui/windowhelpers.h"
 #include "payments/ui/cashdocumentwindow.h"
 #include "payments/ui/cashwindow.h"
 #include "payments/ui/collectivelistwindow.h"
@@ -11,9 +12,9 @@
 void BindPaymentWindows()
 {
     BindLauncherCommand(LauncherCommand::NowyPrzelewPodatkowy,
-                        [] { NowyPrzelewPodatkowy(QApplication::activeWindow()); });
-    BindLauncherCommand(LauncherCommand::NoweKP, [] { NoweKasowe(true, QApplication::activeWindow()); });
-    BindLauncherCommand(LauncherCommand::NoweKW, [] { NoweKasowe(false, QApplication::activeWindow()); });
-    BindLauncherCommand(LauncherCommand::RaportKasowy, [] { ModulKasa(QApplication::activeWindow()); });
-    BindLauncherCommand(LauncherCommand::Zbiorowka, [] { NowaZbiorowka(QApplication::activeWindow()); });
+                        [] { NowyPrzelewPodatkowy(DialogParent()); });
+    BindLauncherCommand(LauncherCommand::NoweKP, [] { NoweKasowe(true, DialogParent()); });
+    BindLauncherCommand(LauncherCommand::NoweKW, [] { NoweKasowe(false, DialogParent()); });
+    BindLauncherCommand(LauncherCommand::RaportKasowy, [] { ModulKasa(DialogParent()); });
+    BindLauncherCommand(LauncherCommand::Zbiorowka, [] { NowaZbiorowka(DialogParent()); });
 }

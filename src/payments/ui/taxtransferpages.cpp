@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -124,7 +123,8 @@ QWidget *TeNowyPrzelewPodatki::buildPayerPage()
         l->setBuddy(buddy);
         form->addWidget(l, row, 0);
     };
-    label(QStringLiteral("&Dłużnik (płatnik):"), eNazwaDluznika);
+    // Alt+D belongs to "&Dalej >".
+    label(QStringLiteral("Dłużnik (&płatnik):"), eNazwaDluznika);
     form->addWidget(eNazwaDluznika, row, 1, 1, 2);
     form->addWidget(bSzukajDluznika, row++, 3);
     label(QStringLiteral("&Adres:"), eDluznikAdres);
@@ -278,7 +278,7 @@ QWidget *TeNowyPrzelewPodatki::buildPaymentPage()
     pOkres = new TqorPodgladPola(kDlugoscOkresu);
     pZobow = new TqorPodgladPola(kDlugoscZobowiazania);
     cbSzybkaPlatnosc = NowaLista(QStringLiteral("cbSzybkaPlatnosc"), false);
-    ceKwotaZobow = NowePole(QStringLiteral("ceKwotaZobow"));
+    ceKwotaZobow = NowaKwota(QStringLiteral("ceKwotaZobow"));
     deTermin = NowaData(QStringLiteral("deTermin"), true);
     cbOdsetki = new QCheckBox(QStringLiteral("dolicz odsetki za przeterminowaną płatność"));
     cbOdsetki->setObjectName(QStringLiteral("cbOdsetki"));
@@ -292,7 +292,7 @@ QWidget *TeNowyPrzelewPodatki::buildPaymentPage()
     lbMaleOdsetki = new QLabel;
     lbMaleOdsetki->setObjectName(QStringLiteral("lbMaleOdsetki"));
     lbMaleOdsetki->setVisible(false);
-    ceKwota = NowePole(QStringLiteral("ceKwota"));
+    ceKwota = NowaKwota(QStringLiteral("ceKwota"));
     lbKwotaSlownie = new QLabel(QStringLiteral("-"));
     lbKwotaSlownie->setObjectName(QStringLiteral("lbKwotaSlownie"));
     lbKwotaSlownie->setWordWrap(true);
@@ -328,7 +328,7 @@ QWidget *TeNowyPrzelewPodatki::buildPaymentPage()
     line(QStringLiteral("&Identyfikacja zobowiązania:"), cbZobow);
     form->addWidget(pZobow, row++, 1, 1, 2);
     line(QStringLiteral("Szybka &płatność:"), cbSzybkaPlatnosc);
-    line(QStringLiteral("Kwota &zobowiązania:"), ceKwotaZobow);
+    line(QStringLiteral("Kwota zo&bowiązania:"), ceKwotaZobow); // Alt+Z belongs to "&Zakończ"
     line(QStringLiteral("&Termin płatności:"), deTermin);
     form->addWidget(cbOdsetki, row, 1);
     form->addWidget(cbStawkaOdsetek, row++, 2);
@@ -345,8 +345,8 @@ QWidget *TeNowyPrzelewPodatki::buildPaymentPage()
     connect(cbFormularz, &QComboBox::editTextChanged, this, [this] { recipientChanged(cbFormularz); });
     connect(cbSzybkaPlatnosc, &QComboBox::activated, this, [this] { RunShowingErrors([this] { quickPaymentChosen(); }); });
     connect(ceKwotaZobow, &QLineEdit::textChanged, this, [this] { recalculateInterest(); });
-    connect(deTermin, &QDateEdit::dateChanged, this, [this] { recalculateInterest(); });
-    connect(deData, &QDateEdit::dateChanged, this, [this] { recalculateInterest(); });
+    connect(deTermin, &TqorPoleDaty::dataZmieniona, this, [this] { recalculateInterest(); });
+    connect(deData, &TqorPoleDaty::dataZmieniona, this, [this] { recalculateInterest(); });
     connect(cbOdsetki, &QCheckBox::toggled, this, [this] { recalculateInterest(); });
     connect(cbStawkaOdsetek, &QComboBox::currentIndexChanged, this, [this] { recalculateInterest(); });
     connect(ceKwota, &QLineEdit::textChanged, this, [this] { amountChanged(); });

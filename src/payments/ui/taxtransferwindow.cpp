@@ -26,13 +26,13 @@
 #include "rules/microaccount.h"
 #include "rules/periods.h"
 #include "rules/taxforms.h"
+#include "rules/textutil.h"
 #include "storage/databases.h"
 #include "storage/qoritem.h"
 #include "storage/qorlist.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +70,28 @@ TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget *parent) : TqorWizard(parent)
     QStringList quick;
     WypelnijSzybkiePlatnosci(quick, m_quickCodes);
     cbSzybkaPlatnosc->addItems(quick);
-    loadSettings();
+    // The values the window remembers between openings, one row each.
+    m_remembered = std::make_unique<RememberedValues>(
+        kSekcja, QList<RememberedValue>{
+                     Remember(QStringLiteral("cbDrukujKwote"), cbDrukujKwote, true),
+                     Remember(QStringLiteral("cbDrukujDate"), cbDrukujDate, true),
+                     Remember(QStringLiteral("ceKwota"), ceKwota),
+                     RememberSwitch(QStringLiteral("rbGotowkowy"), rbBezgotowkowy, rbGotowkowy, false),
+                     RememberChoice(QStringLiteral("Uklad"), {rbFormularzSkrocony, rbFormularz, rbCzystaKartka}, 0),
+                     RememberText(QStringLiteral("cbFormularz"), cbFormularz),
+                     RememberText(QStringLiteral("cbOkres"), cbOkres, cbOkres->currentText()),
+                     RememberText(QStringLiteral("cbRok"), cbRok, cbRok->currentText()),
+                     RememberIndex(QStringLiteral("cbRodzajID"), cbRodzajID, 0),
+                     RememberText(QStringLiteral("cbZobow"), cbZobow),
+                     Remember(QStringLiteral("eID"), eID),
+                     Remember(QStringLiteral("eNIP"), eNIP),
+                     RememberIndex(QStringLiteral("cbKonto"), cbKonto, kDomyslnyRodzajKonta),
+                     Remember(QStringLiteral("cbOdsetki"), cbOdsetki, true),
+                     RememberIndex(QStringLiteral("cbSzybkaPlatnosc"), cbSzybkaPlatnosc, 0),
+                     Remember(QStringLiteral("ceKwotaZobow"), ceKwotaZobow),
+                     RememberSwitch(QStringLiteral("rbKontrahent"), rbUrzadSkarbowy, rbKontrahent, false),
+                 });
+    m_remembered->load();
     if (tQorItem *user = CurrentUser(); user && m_payers.contains(user))
         eNazwaDluznika->setCurrentIndex(int(m_payers.indexOf(user)));
     m_updating = false;
@@ -125,12 +146,12 @@ void TeNowyPrzelewPodatki::fillContractors()
 
 Kwota TeNowyPrzelewPodatki::kwota() const
 {
-    return KwotaZPola(ceKwota);
+    return ceKwota->kwota().value_or(Kwota());
 }
 
 Kwota TeNowyPrzelewPodatki::kwotaZobowiazania() const
 {
-    return KwotaZPola(ceKwotaZobow);
+    return ceKwotaZobow->kwota().value_or(Kwota());
 }
 
 int TeNowyPrzelewPodatki::rodzaj() const
@@ -182,68 +203,11 @@ PlatnoscPodatku TeNowyPrzelewPodatki::przelew() const
     p.rodzajId = LiteraRodzaju(cbRodzajID->currentText());
     p.identyfikator = pID->text();
     p.kwota = kwota();
-    p.data = DataZPola(deData);
+    p.data = deData->data();
     p.drukujKwote = cbDrukujKwote->isChecked();
     p.drukujDate = cbDrukujDate->isChecked();
     p.gotowka = rbGotowkowy->isChecked();
     return p;
-}
-
-// ---------------------------------------------------------------- settings
-
-void TeNowyPrzelewPodatki::loadSettings()
-{
-    auto s = [](const char *name, const QString &def = QString()) {
-        return RegReadString(kSekcja, QString::fromLatin1(name), def);
-    };
-    auto b = [](const char *name, bool def) { return RegReadBool(kSekcja, QString::fromLatin1(name), def); };
-    auto i = [](const char *name, int def) { return RegReadInt(kSekcja, QString::fromLatin1(name), def); };
-    cbDrukujKwote->setChecked(b("cbDrukujKwote", true));
-    cbDrukujDate->setChecked(b("cbDrukujDate", true));
-    ceKwota->setText(s("ceKwota"));
-    (b("rbGotowkowy", false) ? rbGotowkowy : rbBezgotowkowy)->setChecked(true);
-    const int uklad = i("Uklad", 0);
-    (uklad == 1 ? rbFormularz : uklad == 2 ? rbCzystaKartka : rbFormularzSkrocony)->setChecked(true);
-    cbFormularz->setEditText(s("cbFormularz"));
-    cbOkres->setEditText(s("cbOkres", cbOkres->currentText()));
-    cbRok->setEditText(s("cbRok", cbRok->currentText()));
-    cbRodzajID->setCurrentIndex(std::clamp(i("cbRodzajID", 0), 0, cbRodzajID->count() - 1));
-    cbZobow->setEditText(s("cbZobow"));
-    eID->setText(s("eID"));
-    eNIP->setText(s("eNIP"));
-    cbKonto->setCurrentIndex(std::clamp(i("cbKonto", kDomyslnyRodzajKonta), 0, cbKonto->count() - 1));
-    cbOdsetki->setChecked(b("cbOdsetki", true));
-    cbSzybkaPlatnosc->setCurrentIndex(std::clamp(i("cbSzybkaPlatnosc", 0), 0, cbSzybkaPlatnosc->count() - 1));
-    ceKwotaZobow->setText(s("ceKwotaZobow"));
-    (b("rbKontrahent", false) ? rbKontrahent : rbUrzadSkarbowy)->setChecked(true);
-}
-
-void TeNowyPrzelewPodatki::saveSettings()
-{
-    const QString t = SettingBoolText(true), f = SettingBoolText(false);
-    auto flag = [&](bool on) { return on ? t : f; };
-    const int uklad = rbFormularz->isChecked() ? 1 : rbCzystaKartka->isChecked() ? 2 : 0;
-    const QList<QPair<QString, QString>> values = {
-        {QStringLiteral("cbDrukujKwote"), flag(cbDrukujKwote->isChecked())},
-        {QStringLiteral("cbDrukujDate"), flag(cbDrukujDate->isChecked())},
-        {QStringLiteral("ceKwota"), ceKwota->text()},
-        {QStringLiteral("rbGotowkowy"), flag(rbGotowkowy->isChecked())},
-        {QStringLiteral("Uklad"), QString::number(uklad)},
-        {QStringLiteral("cbFormularz"), cbFormularz->currentText()},
-        {QStringLiteral("cbOkres"), cbOkres->currentText()},
-        {QStringLiteral("cbRok"), cbRok->currentText()},
-        {QStringLiteral("cbRodzajID"), QString::number(cbRodzajID->currentIndex())},
-        {QStringLiteral("cbZobow"), cbZobow->currentText()},
-        {QStringLiteral("eID"), eID->text()},
-        {QStringLiteral("eNIP"), eNIP->text()},
-        {QStringLiteral("cbKonto"), QString::number(cbKonto->currentIndex())},
-        {QStringLiteral("cbOdsetki"), flag(cbOdsetki->isChecked())},
-        {QStringLiteral("cbSzybkaPlatnosc"), QString::number(cbSzybkaPlatnosc->currentIndex())},
-        {QStringLiteral("ceKwotaZobow"), ceKwotaZobow->text()},
-        {QStringLiteral("rbKontrahent"), flag(rbKontrahent->isChecked())},
-    };
-    for (const auto &[name, value] : values)
-        RegWriteString(kSekcja, name, value);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -268,13 +232,27 @@ void TeNowyPrzelewPodatki::showEvent(QShowEvent *event)
     else
         payerTextChanged();
     RunShowingErrors([this] { quickPaymentChosen(); });
+    m_edits.take(); // what the window opened with is not an edit
 }
 
 void TeNowyPrzelewPodatki::done(int result)
 {
     if (m_remember)
-        saveSettings();
+        m_remembered->store();
     TqorWizard::done(result);
+}
+
+void TeNowyPrzelewPodatki::reject()
+{
+    // "Nie" closes without printing; the window remembers its values as on every close.
+    if (CloseWithoutEdits(m_edits.changed(),
+                          QStringLiteral("?Wpisany przelew nie został wydrukowany. Wydrukować go przed zamknięciem "
+                                         "okna?\nNie: okno zostanie zamknięte bez drukowania."),
+                          [this] {
+                              if (printPayment())
+                                  accept();
+                          }))
+        TqorWizard::reject();
 }
 
 void TeNowyPrzelewPodatki::paymentModeChanged()
@@ -438,8 +416,7 @@ void TeNowyPrzelewPodatki::recipientChanged(QObject *sender)
         lbRodzajRachunku->clear();
     }
     const tQorItem *c = wybranyKontrahent();
-    lbKontrahent->setText(c ? QStringLiteral("%1, %2 %3").arg(c->Party.Adres, c->Party.Kod, c->Party.Miasto)
-                            : QString());
+    lbKontrahent->setText(c ? LiniaAdresu(c->Party.Adres, c->Party.Kod, c->Party.Miasto) : QString());
     m_updating = false;
     accountChanged();
 }
@@ -496,9 +473,17 @@ void TeNowyPrzelewPodatki::previewsChanged()
 
 void TeNowyPrzelewPodatki::amountChanged()
 {
-    const std::optional<Kwota> k = OdczytajKwote(ceKwota->text());
-    KolorPola(ceKwota, ceKwota->text().trimmed().isEmpty() || (k && k->units() >= 0));
-    lbKwotaSlownie->setText(cbDrukujKwote->isChecked() ? KwotaSlownie(k ? *k : Kwota()) : QStringLiteral("-"));
+    // The words say what will be printed, or why nothing can be: never "zero" for a text
+    // that is not an amount.
+    const std::optional<Kwota> k = ceKwota->kwota();
+    if (!k) {
+        lbKwotaSlownie->setText(ceKwota->powod());
+    } else if (*k < Kwota()) {
+        OznaczPole(ceKwota, false, QStringLiteral("Kwota przelewu nie może być ujemna."));
+        lbKwotaSlownie->setText(ceKwota->toolTip());
+    } else {
+        lbKwotaSlownie->setText(cbDrukujKwote->isChecked() ? KwotaSlownie(*k) : QStringLiteral("-"));
+    }
 }
 
 void TeNowyPrzelewPodatki::quickPaymentChosen()
@@ -506,17 +491,17 @@ void TeNowyPrzelewPodatki::quickPaymentChosen()
     const int i = cbSzybkaPlatnosc->currentIndex();
     const int kod = i >= 0 && i < m_quickCodes.size() ? m_quickCodes.at(i) : 0;
     const WyborSzybkiejPlatnosci w =
-        WybierzSzybkaPlatnosc(kod, QorDateTime::today(), DataZPola(deTermin), DataZPola(deData));
+        WybierzSzybkaPlatnosc(kod, QorDateTime::today(), deTermin->data(), deData->data());
     const bool was = m_updating;
     m_updating = true;
     if (w.wypelniony) {
-        UstawDatePola(deTermin, w.termin);
+        deTermin->setData(w.termin);
         cbFormularz->setEditText(w.symbol);
         if (w.rodzajKonta >= 0)
             cbKonto->setCurrentIndex(w.rodzajKonta);
     }
     if (w.zmienDate)
-        UstawDatePola(deData, w.data);
+        deData->setData(w.data);
     if (w.zmienOkres) {
         cbRok->setEditText(w.rok);
         cbOkres->setEditText(w.okres);
@@ -532,13 +517,13 @@ void TeNowyPrzelewPodatki::recalculateInterest()
     if (m_updating)
         return;
     const PrzeliczoneOdsetki w =
-        PrzeliczOdsetki(kwotaZobowiazania(), DataZPola(deTermin), DataZPola(deData), cbOdsetki->isChecked(),
+        PrzeliczOdsetki(kwotaZobowiazania(), deTermin->data(), deData->data(), cbOdsetki->isChecked(),
                         wybranaStawka(), cbZobow->currentText(), StawkiProgramu());
     cbZobow->setEditText(w.zobowiazanie);
     lbMaleOdsetki->setText(w.nota);
     lbMaleOdsetki->setVisible(w.notaWidoczna);
     if (w.zmienKwote)
-        ceKwota->setText(KwotaTekstem(w.kwota));
+        ceKwota->setKwota(w.kwota);
     previewsChanged();
 }
 
@@ -565,7 +550,7 @@ void TeNowyPrzelewPodatki::validatePage(int index)
     case 2: {
         const bool urzad = rbUrzadSkarbowy->isChecked();
         // A municipality's tax is no tax office payment.
-        SprawdzSymbol(cbFormularz->currentText(), DataZPola(deData).date(), urzad);
+        SprawdzSymbol(cbFormularz->currentText(), deData->data().date(), urzad);
         SprawdzOdbiorce(urzad ? wybranyUrzad() != nullptr : wybranyKontrahent() != nullptr);
         const bool micro = urzad && PlatnoscNaMikrorachunek(cbFormularz->currentText(), cbKonto->currentText());
         // An account that cannot be made stops here with the reason, never with an incomplete
@@ -577,12 +562,14 @@ void TeNowyPrzelewPodatki::validatePage(int index)
         break;
     }
     case 3: {
-        SprawdzonaKwotaZPola(ceKwotaZobow, QStringLiteral("Kwota zobowiązania"));
-        SprawdzonaKwotaZPola(ceKwota, QStringLiteral("Kwota przelewu"));
+        ceKwotaZobow->sprawdzonaKwota(QStringLiteral("Kwota zobowiązania"), Kwota(), kNajwiekszaKwotaPrzelewu);
+        deTermin->sprawdzonaData(QStringLiteral("Termin płatności"));
+        ceKwota->sprawdzonaKwota(QStringLiteral("Kwota przelewu"), Kwota(), kNajwiekszaKwotaPrzelewu);
+        deData->sprawdzonaData(QStringLiteral("Data zapłaty"));
         SprawdzPrzelew(cbFormularz->currentText(), cbOkres->currentText(), cbRok->currentText());
-        SprawdzSymbol(cbFormularz->currentText(), DataZPola(deData).date(), rbUrzadSkarbowy->isChecked());
+        SprawdzSymbol(cbFormularz->currentText(), deData->data().date(), rbUrzadSkarbowy->isChecked());
         SprawdzOkres(pOkres->text());
-        const PrzeliczoneOdsetki odsetki = PrzeliczOdsetki(kwotaZobowiazania(), DataZPola(deTermin), DataZPola(deData),
+        const PrzeliczoneOdsetki odsetki = PrzeliczOdsetki(kwotaZobowiazania(), deTermin->data(), deData->data(),
                                                            cbOdsetki->isChecked(), wybranaStawka(),
                                                            cbZobow->currentText(), StawkiProgramu());
         if (!odsetki.blad.isEmpty())
@@ -594,7 +581,7 @@ void TeNowyPrzelewPodatki::validatePage(int index)
     }
 }
 
-void TeNowyPrzelewPodatki::finish()
+bool TeNowyPrzelewPodatki::printPayment()
 {
     // Every page is checked, whichever way the last page was reached; a page that fails is
     // shown with its message.
@@ -610,18 +597,28 @@ void TeNowyPrzelewPodatki::finish()
     const PlatnoscPodatku p = przelew();
     // Tax declared in whole złoty with grosze: a warning; the user decides.
     if (const QString question = PytanieOGroszach(p.symbol, p.kwota); !question.isEmpty() && !Ask(question))
-        return;
-    if (DrukujPodatek(p)) {
-        if (!dpPreview) {
-            ZapiszPrzelewWDzienniku(p);
-            if (m_remember)
-                saveSettings();
-            if (Ask(QString::fromUtf16(kWydrukowanoPoprawnie)))
-                setCurrentPage(0);
-        }
-    } else if (!dpPreview) {
-        StopWith(QString::fromUtf16(kNieUdaloSieWydrukowac));
+        return false;
+    for (const QString &question : PytaniaPrzedWydrukiem(p, cbRok->currentText(), cbOkres->currentText()))
+        if (!Ask(question))
+            return false;
+    if (!DrukujPodatek(p)) {
+        if (!dpPreview)
+            StopWith(QString::fromUtf16(kNieUdaloSieWydrukowac));
+        return false;
     }
+    if (dpPreview)
+        return false;
+    ZapiszPrzelewWDzienniku(p);
+    if (m_remember)
+        m_remembered->store();
+    m_edits.take(); // printed: nothing is lost when the window closes now
+    return true;
+}
+
+void TeNowyPrzelewPodatki::finish()
+{
+    if (printPayment() && Ask(QString::fromUtf16(kWydrukowanoPoprawnie)))
+        setCurrentPage(0);
 }
 
 bool NowyPrzelewPodatkowy(QWidget *parent)

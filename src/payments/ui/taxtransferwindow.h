@@ -3,17 +3,22 @@
 // "Nowy przelew podatkowy": one tax payment in four pages (layout and payment mode, payer,
 // recipient office or contractor, amount and slip fields), printed on the tax slip and
 // filed in the print journal.
+#include "base/ui/rememberedvalues.h"
+#include "base/ui/windowhelpers.h"
 #include "base/ui/wizard.h"
 #include "payments/taxtransfer.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TqorPodgladPola;
+class TqorPoleDaty;
+class TqorPoleKwoty;
 class TUrzadSkarbowy;
 class tQorItem;
 
@@ -47,15 +52,15 @@ public:
     QComboBox *cbFormularz, *cbOkres, *cbRok, *cbZobow;
     TqorPodgladPola *pFormularz, *pOkres, *pZobow;
     QComboBox *cbSzybkaPlatnosc;
-    QLineEdit *ceKwotaZobow;
-    QDateEdit *deTermin;
+    TqorPoleKwoty *ceKwotaZobow;
+    TqorPoleDaty *deTermin;
     QCheckBox *cbOdsetki;
     QComboBox *cbStawkaOdsetek;
     QLabel *lbMaleOdsetki;
-    QLineEdit *ceKwota;
+    TqorPoleKwoty *ceKwota;
     QLabel *lbKwotaSlownie;
     QCheckBox *cbDrukujKwote, *cbDrukujDate;
-    QDateEdit *deData;
+    TqorPoleDaty *deData;
     QPushButton *bUstawieniaWydruku;
 
     // The values of the window (for the handlers and tests).
@@ -72,6 +77,10 @@ public:
     // Switches remembering off for this opening (when opened with preset values).
     void setRemember(bool on) { m_remember = on; }
 
+    // Esc, the close button and "Anuluj": typed data that were not printed are not dropped
+    // without a question.
+    void reject() override;
+
 protected:
     void validatePage(int index) override;
     void finish() override;
@@ -86,8 +95,9 @@ private:
     void fillPayers();
     void fillOffices();
     void fillContractors();
-    void loadSettings();
-    void saveSettings();
+    // Checks every page, asks what needs confirming and prints; true when the slip went to
+    // the printer (and was filed in the journal).
+    bool printPayment();
 
     // Handlers.
     void paymentModeChanged();
@@ -113,6 +123,8 @@ private:
     StawkaPodatkowa wybranaStawka() const;
     void printSettings();
 
+    std::unique_ptr<RememberedValues> m_remembered;
+    EditSnapshot m_edits{this};
     bool m_remember = true;
     bool m_shownOnce = false;
     bool m_updating = false;

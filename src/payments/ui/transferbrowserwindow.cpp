@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -171,8 +170,8 @@ TeModulPrzelewy::TeModulPrzelewy(QWidget *parent, std::optional<ListaPrzelewow> 
     rbWszystkie->setChecked(shown == ListaPrzelewow::Wszystkie);
     rbWydrukowane->setChecked(shown == ListaPrzelewow::Wydrukowane);
     rbPotwierdzone->setChecked(shown == ListaPrzelewow::Potwierdzone);
-    UstawDatePola(deOd, u.filtr.od);
-    UstawDatePola(deDo, u.filtr.do_);
+    deOd->setData(u.filtr.od);
+    deDo->setData(u.filtr.do_);
     cbOkres->setCurrentIndex(u.okres);
     eTytulem->setText(u.filtr.tytul);
     eWystawca->setText(u.filtr.wystawca);
@@ -196,12 +195,12 @@ TeModulPrzelewy::TeModulPrzelewy(QWidget *parent, std::optional<ListaPrzelewow> 
             return;
         const Okres o = OkresDat(index, QorDateTime::today());
         const QSignalBlocker a(deOd), b(deDo);
-        UstawDatePola(deOd, o.od);
-        UstawDatePola(deDo, o.do_);
+        deOd->setData(o.od);
+        deDo->setData(o.do_);
         refresh();
     });
-    for (QDateEdit *d : {deOd, deDo})
-        connect(d, &QDateEdit::dateChanged, this, [this, refresh] {
+    for (TqorPoleDaty *d : {deOd, deDo})
+        connect(d, &TqorPoleDaty::dataZmieniona, this, [this, refresh] {
             cbOkres->setCurrentIndex(0); // a typed date is no preset
             refresh();
         });
@@ -258,8 +257,8 @@ FiltrPrzelewow TeModulPrzelewy::filtr() const
               : rbPotwierdzone->isChecked() ? ListaPrzelewow::Potwierdzone
                                             : ListaPrzelewow::Wydrukowane;
     f.wgDat = gbDaty->isChecked();
-    f.od = DataZPola(deOd);
-    f.do_ = DataZPola(deDo);
+    f.od = deOd->data();
+    f.do_ = deDo->data();
     f.wgTekstu = gbTekst->isChecked();
     f.tytul = eTytulem->text();
     f.wystawca = eWystawca->text();

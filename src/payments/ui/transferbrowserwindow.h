@@ -12,7 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TqorPoleDaty;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,7 +32,7 @@ public:
     QRadioButton *rbPlanowane, *rbWszystkie, *rbWydrukowane, *rbPotwierdzone;
     QGroupBox *gbDaty, *gbTekst, *gbGrupowanie; // a filter works while its panel is open
     QComboBox *cbOkres;
-    QDateEdit *deOd, *deDo;
+    TqorPoleDaty *deOd, *deDo;
     QLineEdit *eTytulem, *eWystawca, *eOdbiorca;
     QComboBox *cbGrupujWedlug;
     QCheckBox *cbSortuj;

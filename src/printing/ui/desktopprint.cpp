@@ -1,6 +1,7 @@
 #include "printing/ui/desktopprint.h"
 
 #include "base/qorerror.h"
+#include "base/ui/windowhelpers.h"
 #include "printing/ui/previewwindow.h"
 #include "printing/ui/printerdialog.h"
 
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -88,6 +90,31 @@ QRect PrinterPrintTarget::printableRect() const
     return m_printer.pageRect(QPrinter::DevicePixel).toRect();
 }
 
+QString DefaultPdfPath(const QString &title)
+{
+    QString name = title.trimmed();
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.replace(forbidden, QStringLiteral("_"));
+    if (name.isEmpty())
+        name = QStringLiteral("Wydruk");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name + QStringLiteral(".pdf"));
+}
+
+void PrepareSystemPrintDialog(QPrinter &printer, const QString &title)
+{
+    printer.setDocName(title);
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString chosen = printer.printerName();
+    if (printer.outputFileName().isEmpty())
+        printer.setOutputFileName(DefaultPdfPath(title));
+    // Naming the file switches the printer to PDF output; a real printer chosen before is
+    // kept as the dialog's choice.
+    if (format == QPrinter::NativeFormat && !chosen.isEmpty()) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(chosen);
+    }
+}
+
 PaperSetup PaperOfPrinter(const QString &printerName)
 {
     PaperSetup paper;
@@ -137,7 +164,7 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutputFor(const OutputR
         return std::make_unique<PrinterPrintTarget>(m_lastPrinter, reduced ? 1 : m_lastCopies,
                                                     wanted(m_lastLandscape));
     }
-    TeQorPrinterDialog dialog(request.title, m_lastPrinter, reduced, QApplication::activeWindow());
+    TeQorPrinterDialog dialog(request.title, m_lastPrinter, reduced, DialogParent());
     dialog.activateWindow();
     if (dialog.exec() != QDialog::Accepted || dialog.choice() == TeQorPrinterDialog::Cancelled)
         return nullptr;
@@ -152,12 +179,9 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutputFor(const OutputR
     }
     if (printer.isEmpty()) {
         const QString &title = request.title;
-        const QString start = m_lastPdf.isEmpty()
-                                  ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                        .filePath((title.isEmpty() ? QStringLiteral("Wydruk") : title) + ".pdf")
-                                  : m_lastPdf;
-        const QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Zapisz wydruk do pliku"), start,
-                                                          QStringLiteral("pdf: Dokumenty PDF (*.pdf)"));
+        const QString start = m_lastPdf.isEmpty() ? DefaultPdfPath(title) : m_lastPdf;
+        const QString path = QFileDialog::getSaveFileName(DialogParent(), QStringLiteral("Zapisz wydruk do pliku"),
+                                                          start, QStringLiteral("pdf: Dokumenty PDF (*.pdf)"));
         if (path.isEmpty())
             return nullptr;
         m_lastPrinter = TeQorPrinterDialog::pdfEntry();
@@ -170,7 +194,7 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutputFor(const OutputR
 
 bool DesktopPrintFrontend::showPreview(PreviewPrintTarget &pages)
 {
-    TeDPrinter window(pages);
+    TeDPrinter window(pages, DialogParent());
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
     return window.printed();

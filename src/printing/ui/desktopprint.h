@@ -35,6 +35,14 @@ private:
     int m_pages = 0;
 };
 
+// Before the system's print dialog opens for `printer`: the document's title, and for
+// "print to file" a PDF named after it in the documents folder (not "print.pdf" in the home
+// folder). A printer chosen already stays chosen.
+void PrepareSystemPrintDialog(QPrinter &printer, const QString &title);
+// The PDF file a document is saved to by default: its title (characters a file name cannot
+// hold replaced) with ".pdf" in the documents folder; "Wydruk.pdf" without a title.
+QString DefaultPdfPath(const QString &title);
+
 // The paper of a printer (A4 without a border when the printer is not known), for a preview
 // that shows what the printer would print.
 PaperSetup PaperOfPrinter(const QString &printerName);

@@ -2,17 +2,22 @@
 
 #include "base/messages.h"
 #include "base/qorerror.h"
+#include "base/ui/windowhelpers.h"
 #include "printing/testpage.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFontComboBox>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 FontChoice::FontChoice(const QString &caption, const QString &sample, int minSize, int maxSize, QWidget *parent)
     : QWidget(parent)
@@ -89,14 +94,39 @@ QString FontDescription(const QFont &font)
 
 namespace {
 
+// Typing is not cut at the limit: a number up to 9999,9 mm is taken as typed and marked.
+constexpr double kWpisywanieMm = 9999.9;
+
+QString millimetres(double mm, int decimals)
+{
+    QLocale polish(QLocale::Polish, QLocale::Poland);
+    polish.setNumberOptions(QLocale::OmitGroupSeparator);
+    return polish.toString(mm, 'f', decimals);
+}
+
+bool withinLimit(double mm)
+{
+    return std::abs(mm) <= kNajwiekszePrzesuniecieMm;
+}
+
+QString limitText()
+{
+    return QStringLiteral("Przesunięcie może wynosić najwyżej %1 mm w każdą stronę.")
+        .arg(millimetres(kNajwiekszePrzesuniecieMm, 0));
+}
+
 QDoubleSpinBox *offsetSpin(const QString &suffix)
 {
     auto *spin = new QDoubleSpinBox;
     spin->setDecimals(1);
     spin->setSingleStep(0.1);
-    spin->setRange(-kNajwiekszePrzesuniecieMm, kNajwiekszePrzesuniecieMm);
+    spin->setRange(-kWpisywanieMm, kWpisywanieMm);
     spin->setSuffix(suffix);
     spin->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin, [spin](double mm) {
+        spin->setStyleSheet(withinLimit(mm) ? QString() : QStringLiteral("background-color: yellow;"));
+        spin->setToolTip(withinLimit(mm) ? QString() : limitText());
+    });
     return spin;
 }
 
@@ -124,6 +154,14 @@ Przesuniecie OffsetEdit::offset() const
     return {MilimetryNaDziesiate(m_x->value()), MilimetryNaDziesiate(m_y->value())};
 }
 
+void OffsetEdit::check(const QString &part) const
+{
+    for (const QDoubleSpinBox *spin : {m_x, m_y})
+        if (!withinLimit(spin->value()))
+            StopWith(QStringLiteral("%1: przesunięcie %2 mm jest za duże.\n%3")
+                         .arg(part, millimetres(spin->value(), 1), limitText()));
+}
+
 QSpinBox *MarginEdit(const QString &prefix, QWidget *parent)
 {
     auto *spin = new QSpinBox(parent);
@@ -133,21 +171,11 @@ QSpinBox *MarginEdit(const QString &prefix, QWidget *parent)
     return spin;
 }
 
-QPushButton *AddOptionsButtons(QWidget *dialog, QVBoxLayout *layout)
+QPushButton *AddOptionsButtons(QDialog *dialog, QVBoxLayout *layout)
 {
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
-    auto *ok = new QPushButton(QStringLiteral("Ustaw opcje!"));
-    ok->setDefault(true);
-    row->addWidget(cancel);
-    row->addWidget(ok);
-    layout->addLayout(row);
-    if (auto *d = qobject_cast<QDialog *>(dialog)) {
-        QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-        QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-    }
-    return ok;
+    QDialogButtonBox *box = OkCancelButtons(dialog, QStringLiteral("Ustaw opcje!"), QStringLiteral("Anuluj"));
+    layout->addWidget(box);
+    return box->button(QDialogButtonBox::Ok);
 }
 
 QPushButton *TestPageButton(QWidget *parent)

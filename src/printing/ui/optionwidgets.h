@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QDialog;
 class QDoubleSpinBox;
 class QFontComboBox;
 class QGridLayout;
@@ -51,7 +52,8 @@ private:
 QString FontDescription(const QFont &font);
 
 // The two edits of a calibration offset, in millimetres with one decimal ("mm w prawo",
-// "mm w dół"), limited to ±150 mm.
+// "mm w dół"). An offset beyond ±150 mm stays as typed, marked yellow with the limit in its
+// tooltip, and check() refuses it (never cut silently to what fits).
 class OffsetEdit : public QWidget
 {
     Q_OBJECT
@@ -61,6 +63,8 @@ public:
     Przesuniecie offset() const;
     QDoubleSpinBox *x() const { return m_x; }
     QDoubleSpinBox *y() const { return m_y; }
+    // Stops, naming the part, when an offset is beyond the limit.
+    void check(const QString &part) const;
 
 private:
     QDoubleSpinBox *m_x;
@@ -72,7 +76,7 @@ QSpinBox *MarginEdit(const QString &prefix, QWidget *parent = nullptr);
 
 // The "Anuluj" / "Ustaw opcje!" buttons of an options window, at the bottom of `layout`.
 // "Ustaw opcje!" is the default button and accepts the dialog; "Anuluj" and Esc reject it.
-QPushButton *AddOptionsButtons(QWidget *dialog, QVBoxLayout *layout);
+QPushButton *AddOptionsButtons(QDialog *dialog, QVBoxLayout *layout);
 
 // "Wydrukuj arkusz testowy drukarki": prints the test page (a failure is shown).
 QPushButton *TestPageButton(QWidget *parent = nullptr);

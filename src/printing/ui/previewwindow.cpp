@@ -2,12 +2,14 @@
 
 #include "base/messages.h"
 #include "base/qorerror.h"
+#include "printing/ui/desktopprint.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -209,6 +212,9 @@ void TeDPrinter::refresh()
     m_indicator->setText(pageIndicator());
     m_prev->setText(previousCaption());
     m_next->setText(nextCaption());
+    // No page before (or after): no button, rather than an empty one.
+    m_prev->setVisible(m_current > 0);
+    m_next->setVisible(m_current + 1 < m_pages.pageCount());
     m_page->update();
 }
 
@@ -301,8 +307,9 @@ void TeDPrinter::saveAsPng(const QString &path) const
 void TeDPrinter::saveWithDialog(const QString &defaultName, const QString &filter,
                                 void (TeDPrinter::*save)(const QString &) const)
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz podgląd do pliku"),
-                                                      defaultName, filter);
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(defaultName);
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz podgląd do pliku"), start, filter);
     if (path.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -340,9 +347,9 @@ void TeDPrinter::askAndPrint()
     // The question returns every 50 days even when the user ticked "do not show again".
     const int day = int(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
     MessageRequest r;
-    r.headline = QStringLiteral("Czy mimo wszystko wydrukować? Naciśnij Anuluj, zamknij podgląd i wybierz ponownie "
+    r.headline = QStringLiteral("Czy mimo wszystko wydrukować? Naciśnij Nie, zamknij podgląd i wybierz ponownie "
                                 "funkcję drukowania, aby uzyskać wydruk najwyższej jakości.");
-    r.detail = QStringLiteral("Z uwagi na ograniczenia metaplików, wydruk z podglądu będzie gorszej jakości, niż "
+    r.detail = QStringLiteral("Wydruk z podglądu powtarza zapisany obraz stron, więc może być gorszej jakości, niż "
                               "gdybyś od razu drukował wprost z programu. Przesunięcia druku i marginesy mogą nie "
                               "zostać zachowane.");
     r.dontShowKey = QString::number(day / 50) + QStringLiteral("_drukzpodgladu");
@@ -350,6 +357,7 @@ void TeDPrinter::askAndPrint()
     if (ShowMessageDialog(r) != MessageResult::Ok)
         return;
     QPrinter printer(QPrinter::HighResolution);
+    PrepareSystemPrintDialog(printer, m_pages.title());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

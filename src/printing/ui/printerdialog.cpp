@@ -5,6 +5,7 @@
 #include "printing/ui/printoptionswindows.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,20 +81,16 @@ TeQorPrinterDialog::TeQorPrinterDialog(const QString &title, const QString &last
     extras->addWidget(settings);
     extras->addStretch();
 
-    auto *buttons = new QHBoxLayout;
-    m_print = new QPushButton(QStringLiteral("&Wydrukuj"));
-    auto *preview = new QPushButton(QStringLiteral("&Podgląd..."));
-    auto *cancel = new QPushButton(QStringLiteral("&Anuluj"));
+    auto *buttons = new QDialogButtonBox(this);
+    m_print = buttons->addButton(QStringLiteral("&Wydrukuj"), QDialogButtonBox::AcceptRole);
+    QPushButton *preview = buttons->addButton(QStringLiteral("&Podgląd..."), QDialogButtonBox::ActionRole);
+    QPushButton *cancel = buttons->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
     m_print->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(m_print);
-    buttons->addWidget(preview);
-    buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(extras);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(m_printers, &QComboBox::currentIndexChanged, this, [this] { printerChanged(); });
     connect(options, &QPushButton::clicked, this, [this] { printerOptions(); });
@@ -171,6 +168,7 @@ void TeQorPrinterDialog::printerOptions()
         printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setCopyCount(m_copies->value());
     printer.setPageOrientation(m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    PrepareSystemPrintDialog(printer, documentTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -1,5 +1,6 @@
 #include "printing/ui/printoptionswindows.h"
 
+#include "base/ui/windowhelpers.h"
 #include "printing/dprinter.h"
 #include "printing/ui/invoiceoptionswindow.h"
 #include "printing/ui/numberingwindow.h"
@@ -29,45 +30,54 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
     m_tabs = new QTabWidget;
     layout->addWidget(m_tabs);
 
+    // The check boxes of the transfers' options, one row each: the option, its key (the
+    // box's object name) and the caption. A row without an option is a box that shows a
+    // rule the program always keeps.
     using P = PrintOptions;
+    struct CheckRow
+    {
+        bool P::*field;
+        const char *key;
+        const char *caption;
+    };
+    static const CheckRow kChecks[] = {
+        {&P::ZusLogo, "ZusLogo", "na oryginalnych drukach ZUS drukuj duże logo ZUS w tle"},
+        {&P::Elixir, "Elixir",
+         "drukuj jak do wpłat na elixir (tylko odcinki A i B) dotyczy wyłącznie wariantu uproszczonego na czystej "
+         "kartce papieru"},
+        {nullptr, nullptr, "druki nowego typu wypełniaj z pominięciem kratek"},
+        {&P::CzerwoneWielkieLitery, "CzerwoneWielkieLitery", "wypełniaj kratki tylko WIELKIMI LITERAMI"},
+        {&P::Inteligentny, "Inteligentny", "dopasuj ilość kratek w wierszu do ilości danych"},
+        {&P::DrukujNIPzleceniodawcy, "DrukujNIPzleceniodawcy", "drukuj numer NIP w nazwie zleceniodawcy przelewu"},
+        {&P::KontoPoStaremuDzielone, "KontoPoStaremuDzielone",
+         "dziel numer konta na cyfry kontrolne, numer banku i rachunek (nie zalecane)"},
+        {&P::DrukujNIPodbiorcy, "DrukujNIPodbiorcy", "drukuj numer NIP w nazwie odbiorcy przelewu"},
+        {&P::FormularzeDomyslnie, "FormularzeDomyslnie", "domyślnie drukuj na formularzach"},
+        {&P::PrzelewSlownieBezGroszy, "PrzelewSlownieBezGroszy", "na druku wpłaty kwota słownie bez groszy"},
+        {&P::IBANciurkiem, "IBANciurkiem", "numer rachunku drukuj ciurkiem, bez odstępów"},
+        {&P::IBANdzielonyCo4, "IBANdzielonyCo4", "numer IBAN dziel co 4 cyfry (PN-ISO 13616)"},
+        {&P::DrukujX, "DrukujX", "drukuj znacznik X na formularzach (nie zalecane, to pole dla banku)"},
+        {&P::DrukujPolaNaSile, "DrukujPolaNaSile",
+         "przesuń pola do obszaru, gdzie drukarka nie może drukować\nzalecane! górna linia formularza w poziomie z "
+         "reguły nie może być drukowana"},
+        {&P::DrukujZnaczniki, "DrukujZnaczniki", "drukuj znaczniki pozycjonujące w rogach formularza (zalecane!)"},
+        {&P::ZnacznikiTylkoDlaBanku, "ZnacznikiTylkoDlaBanku", "tylko na odcinkach dla banku (zalecane!)"},
+    };
     auto *przelewy = new QWidget;
     auto *pl = new QVBoxLayout(przelewy);
     pl->addWidget(TestPageButton());
-    BoundCheckBox(m_checks, pl, &P::ZusLogo, "ZusLogo", QStringLiteral("na oryginalnych drukach ZUS drukuj duże logo ZUS w tle"));
-    BoundCheckBox(m_checks, pl, &P::Elixir, "Elixir",
-               QStringLiteral("drukuj jak do wpłat na elixir (tylko odcinki A i B) dotyczy wyłącznie wariantu "
-                              "uproszczonego na czystej kartce papieru"));
-    auto *fixed = new QCheckBox(QStringLiteral("druki nowego typu wypełniaj z pominięciem kratek"));
-    fixed->setChecked(true);
-    fixed->setEnabled(false);
-    pl->addWidget(fixed);
-    BoundCheckBox(m_checks, pl, &P::CzerwoneWielkieLitery, "CzerwoneWielkieLitery",
-               QStringLiteral("wypełniaj kratki tylko WIELKIMI LITERAMI"));
-    BoundCheckBox(m_checks, pl, &P::Inteligentny, "Inteligentny",
-               QStringLiteral("dopasuj ilość kratek w wierszu do ilości danych"));
-    BoundCheckBox(m_checks, pl, &P::DrukujNIPzleceniodawcy, "DrukujNIPzleceniodawcy",
-               QStringLiteral("drukuj numer NIP w nazwie zleceniodawcy przelewu"));
-    BoundCheckBox(m_checks, pl, &P::KontoPoStaremuDzielone, "KontoPoStaremuDzielone",
-               QStringLiteral("dziel numer konta na cyfry kontrolne, numer banku i rachunek (nie zalecane)"));
-    BoundCheckBox(m_checks, pl, &P::DrukujNIPodbiorcy, "DrukujNIPodbiorcy",
-               QStringLiteral("drukuj numer NIP w nazwie odbiorcy przelewu"));
-    BoundCheckBox(m_checks, pl, &P::FormularzeDomyslnie, "FormularzeDomyslnie",
-               QStringLiteral("domyślnie drukuj na formularzach"));
-    BoundCheckBox(m_checks, pl, &P::PrzelewSlownieBezGroszy, "PrzelewSlownieBezGroszy",
-               QStringLiteral("na druku wpłaty kwota słownie bez groszy"));
-    BoundCheckBox(m_checks, pl, &P::IBANciurkiem, "IBANciurkiem",
-               QStringLiteral("numer rachunku drukuj ciurkiem, bez odstępów"));
-    BoundCheckBox(m_checks, pl, &P::IBANdzielonyCo4, "IBANdzielonyCo4",
-               QStringLiteral("numer IBAN dziel co 4 cyfry (PN-ISO 13616)"));
-    BoundCheckBox(m_checks, pl, &P::DrukujX, "DrukujX",
-               QStringLiteral("drukuj znacznik X na formularzach (nie zalecane, to pole dla banku)"));
-    BoundCheckBox(m_checks, pl, &P::DrukujPolaNaSile, "DrukujPolaNaSile",
-               QStringLiteral("przesuń pola do obszaru, gdzie drukarka nie może drukować\nzalecane! górna linia "
-                              "formularza w poziomie z reguły nie może być drukowana"));
-    QCheckBox *markers = BoundCheckBox(m_checks, pl, &P::DrukujZnaczniki, "DrukujZnaczniki",
-                                    QStringLiteral("drukuj znaczniki pozycjonujące w rogach formularza (zalecane!)"));
-    QCheckBox *bankOnly = BoundCheckBox(m_checks, pl, &P::ZnacznikiTylkoDlaBanku, "ZnacznikiTylkoDlaBanku",
-                                     QStringLiteral("tylko na odcinkach dla banku (zalecane!)"));
+    for (const CheckRow &row : kChecks) {
+        if (!row.field) {
+            auto *fixed = new QCheckBox(QString::fromUtf8(row.caption));
+            fixed->setChecked(true);
+            fixed->setEnabled(false);
+            pl->addWidget(fixed);
+            continue;
+        }
+        BoundCheckBox(m_checks, pl, row.field, row.key, QString::fromUtf8(row.caption));
+    }
+    QCheckBox *markers = check("DrukujZnaczniki");
+    QCheckBox *bankOnly = check("ZnacznikiTylkoDlaBanku");
     bankOnly->setContentsMargins(20, 0, 0, 0);
     connect(markers, &QCheckBox::toggled, bankOnly, &QWidget::setEnabled);
     pl->addStretch();
@@ -96,7 +106,9 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
             auto *label = new QLabel(QString::fromUtf8(c.etykieta));
             label->setBuddy(edit->x());
             form->addRow(label, edit);
-            m_offsets.append({f.formularz, c.czesc, edit});
+            m_offsets.append({f.formularz, c.czesc, edit,
+                              QString::fromUtf8(f.zakladka) + QStringLiteral(", ")
+                                  + QString::fromUtf8(c.etykieta).remove(QLatin1Char(':'))});
         }
         forms->addTab(page, QString::fromUtf8(f.zakladka));
     }
@@ -107,6 +119,13 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
     AddOptionsButtons(this, layout);
     connect(this, &QDialog::accepted, this, &TeOpcjePrzelewow::store);
     load();
+    m_edits.take();
+}
+
+void TeOpcjePrzelewow::reject()
+{
+    if (CloseWithoutEdits(m_edits.changed(), QStringLiteral("?Ustawić zmienione opcje?"), [this] { accept(); }))
+        QDialog::reject();
 }
 
 QCheckBox *TeOpcjePrzelewow::check(const char *key) const
@@ -123,6 +142,16 @@ OffsetEdit *TeOpcjePrzelewow::offset(FormularzKalibracji form, CzescFormularza p
         if (o.form == form && o.part == part)
             return o.edit;
     return nullptr;
+}
+
+void TeOpcjePrzelewow::accept()
+{
+    const bool fine = RunShowingErrors([this] {
+        for (const BoundOffset &o : m_offsets)
+            o.edit->check(o.label);
+    });
+    if (fine)
+        QDialog::accept();
 }
 
 void TeOpcjePrzelewow::load()
@@ -169,8 +198,7 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget *parent) : QDialog(parent)
     rateLabel->setBuddy(m_rate);
     gl->addWidget(rateLabel);
     gl->addWidget(m_rate);
-    m_kp3 = new QCheckBox(QStringLiteral("drukuj KP w 3 egzemplarzach"));
-    gl->addWidget(m_kp3);
+    m_kp3 = BoundCheckBox(m_checks, gl, &PrintOptions::KP3, "KP3", QStringLiteral("drukuj KP w 3 egzemplarzach"));
     gl->addWidget(TestPageButton());
     gl->addStretch();
     m_tabs->addTab(general, QStringLiteral("Ogólne"));
@@ -183,9 +211,8 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget *parent) : QDialog(parent)
         m_margins[i] = MarginEdit(prefixes[i]);
         ml->addWidget(m_margins[i]);
     }
-    m_punch = new QCheckBox(
-        QStringLiteral("na drukach biurowych dziurki dla dziurkacza na lewym marginesie każdej strony"));
-    ml->addWidget(m_punch);
+    BoundCheckBox(m_checks, ml, &PrintOptions::punchMarks, "punchMarks",
+               QStringLiteral("na drukach biurowych dziurki dla dziurkacza na lewym marginesie każdej strony"));
     ml->addWidget(OptionNote(QStringLiteral("Marginesy w razie potrzeby zostaną zwiększone tak, by żadna część wydruku "
                                       "nie została obcięta. Drukarka nie sięga zwykle samego brzegu kartki, a "
                                       "dziurki dla dziurkacza wymagają co najmniej 2 cm lewego marginesu.")));
@@ -211,51 +238,54 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget *parent) : QDialog(parent)
     m_fonts[3] = new FontChoice(QStringLiteral("Adres na kopercie:"), QStringLiteral("Jan Kowalski, ul. Łąkowa 5"), 8, 16);
     m_fonts[4] = new FontChoice(QStringLiteral("w okienku adresowym, na adresie pomocniczym:"),
                                 QStringLiteral("Jan Kowalski, ul. Łąkowa 5"), 8, 16);
-    m_plainAddress = new QCheckBox(QStringLiteral("adres pomocniczy na kopercie bez polskich liter"));
     el->addWidget(m_fonts[3]);
     el->addWidget(m_fonts[4]);
-    el->addWidget(m_plainAddress);
+    BoundCheckBox(m_checks, el, &PrintOptions::AdresPomocniczyBezPolskichLiter, "AdresPomocniczyBezPolskichLiter",
+               QStringLiteral("adres pomocniczy na kopercie bez polskich liter"));
     el->addStretch();
     m_tabs->addTab(envelopes, QStringLiteral("Koperty"));
 
     AddOptionsButtons(this, layout);
     connect(this, &QDialog::accepted, this, &TeOpcjeDruku::store);
     load();
+    m_edits.take();
+}
+
+void TeOpcjeDruku::reject()
+{
+    if (CloseWithoutEdits(m_edits.changed(), QStringLiteral("?Ustawić zmienione opcje?"), [this] { accept(); }))
+        QDialog::reject();
 }
 
 void TeOpcjeDruku::load()
 {
     const PrintOptions &o = dpOptions();
     m_rate->setValue(double(o.StawkaOdsetek) / 10000.0);
-    m_kp3->setChecked(o.KP3);
+    LoadChecks(m_checks, o);
     m_margins[0]->setValue(o.margins.top());
     m_margins[1]->setValue(o.margins.left());
     m_margins[2]->setValue(o.margins.right());
     m_margins[3]->setValue(o.margins.bottom());
-    m_punch->setChecked(o.punchMarks);
     m_fonts[0]->setChoice(o.fonts.TitleFont);
     m_fonts[1]->setChoice(o.fonts.TextFont);
     m_fonts[2]->setChoice(o.fonts.OpisFont);
     m_fonts[3]->setChoice(o.fonts.KopertaFont);
     m_fonts[4]->setChoice(o.fonts.OkienkoFont);
     m_italic->setChecked(o.fonts.OpisFont.italic());
-    m_plainAddress->setChecked(o.AdresPomocniczyBezPolskichLiter);
 }
 
 void TeOpcjeDruku::store()
 {
     PrintOptions &o = dpOptions();
     o.StawkaOdsetek = qint64(std::llround(m_rate->value() * 10000.0));
-    o.KP3 = m_kp3->isChecked();
+    StoreChecks(m_checks, o);
     o.margins = QMargins(m_margins[1]->value(), m_margins[0]->value(), m_margins[2]->value(), m_margins[3]->value());
-    o.punchMarks = m_punch->isChecked();
     o.fonts.TitleFont = m_fonts[0]->choice(o.fonts.TitleFont);
     o.fonts.TextFont = m_fonts[1]->choice(o.fonts.TextFont);
     o.fonts.OpisFont = m_fonts[2]->choice(o.fonts.OpisFont);
     o.fonts.OpisFont.setItalic(m_italic->isChecked());
     o.fonts.KopertaFont = m_fonts[3]->choice(o.fonts.KopertaFont);
     o.fonts.OkienkoFont = m_fonts[4]->choice(o.fonts.OkienkoFont);
-    o.AdresPomocniczyBezPolskichLiter = m_plainAddress->isChecked();
     OpcjeDrukuZapisz();
 }
 
@@ -315,19 +345,19 @@ TeUstawieniaDrukowania::TeUstawieniaDrukowania(QWidget *parent) : QDialog(parent
 
 bool UstawieniaDrukowania()
 {
-    TeUstawieniaDrukowania hub(QApplication::activeWindow());
+    TeUstawieniaDrukowania hub(DialogParent());
     hub.exec();
     return hub.confirmed();
 }
 
 bool OpcjePrzelewow()
 {
-    TeOpcjePrzelewow w(QApplication::activeWindow());
+    TeOpcjePrzelewow w(DialogParent());
     return w.exec() == QDialog::Accepted;
 }
 
 bool OpcjeDruku()
 {
-    TeOpcjeDruku w(QApplication::activeWindow());
+    TeOpcjeDruku w(DialogParent());
     return w.exec() == QDialog::Accepted;
 }

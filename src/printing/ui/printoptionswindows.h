@@ -1,5 +1,6 @@
 // TeOpcjePrzelewow, TeOpcjeDruku, TeUstawieniaDrukowania — "Opcje druków": print options and their hub.
 #pragma once
+#include "base/ui/windowhelpers.h"
 #include "printing/printoptions.h"
 #include "printing/ui/optionwidgets.h"
 
@@ -15,7 +16,7 @@ class OffsetEdit;
 
 // The options windows of the print settings. Each works on a copy of the options of the
 // run; "Ustaw opcje!" moves every control back into the options and writes the section at
-// once, "Anuluj" (or Esc) changes nothing.
+// once; "Anuluj" (or Esc) changes nothing, after asking when something was changed.
 
 // "Opcje druków" of the transfers: slip-filling rules, the red-form fonts and the
 // calibration offsets of every pre-printed form.
@@ -31,12 +32,16 @@ public:
     FontChoice *czerwoneDrukiOpis() const { return m_redCaption; }
     // Stores the controls into the options of the run and writes "-Druki".
     void store();
+    // "Ustaw opcje!": an offset beyond the limit keeps the window open with its message.
+    void accept() override;
+    void reject() override;
 
 private:
     void load();
+    EditSnapshot m_edits{this};
     QTabWidget *m_tabs;
     QList<BoundCheck> m_checks;
-    struct BoundOffset { FormularzKalibracji form; CzescFormularza part; OffsetEdit *edit; };
+    struct BoundOffset { FormularzKalibracji form; CzescFormularza part; OffsetEdit *edit; QString label; };
     QList<BoundOffset> m_offsets;
     FontChoice *m_red;
     FontChoice *m_redCaption;
@@ -56,15 +61,16 @@ public:
     FontChoice *font(int i) const { return m_fonts[i]; } // Title, Text, Opis, Koperta, Okienko
     QCheckBox *kursywa() const { return m_italic; }
     void store();
+    void reject() override;
 
 private:
     void load();
+    EditSnapshot m_edits{this};
     QTabWidget *m_tabs;
     QDoubleSpinBox *m_rate;
+    QList<BoundCheck> m_checks;
     QCheckBox *m_kp3;
-    QCheckBox *m_punch;
     QCheckBox *m_italic;
-    QCheckBox *m_plainAddress;
     QSpinBox *m_margins[4];
     FontChoice *m_fonts[5];
 };

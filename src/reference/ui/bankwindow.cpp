@@ -62,8 +62,17 @@ TeModulBazaBankow::TeModulBazaBankow(QWidget *parent) : QDialog(parent)
     m_city = filterEdit(filters, 0, QStringLiteral("Pokaż tylko &miejscowość..."), QStringLiteral("eMiasto"), this);
     m_name = filterEdit(filters, 1, QStringLiteral("   &nazwa..."), QStringLiteral("eNazwa"), this);
     m_number = filterEdit(filters, 2, QStringLiteral("    numer &rozliczeniowy..."), QStringLiteral("eNumer"), this);
-    for (QLineEdit *e : {m_city, m_name, m_number})
-        connect(e, &QLineEdit::returnPressed, this, &TeModulBazaBankow::Odswiez);
+    // The list follows the filters as they are typed (Enter shows it at once).
+    m_filterTimer.setSingleShot(true);
+    m_filterTimer.setInterval(150);
+    connect(&m_filterTimer, &QTimer::timeout, this, &TeModulBazaBankow::Odswiez);
+    for (QLineEdit *e : {m_city, m_name, m_number}) {
+        connect(e, &QLineEdit::textChanged, &m_filterTimer, qOverload<>(&QTimer::start));
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            m_filterTimer.stop();
+            Odswiez();
+        });
+    }
     layout->addLayout(filters);
 
     m_grid = new QTableWidget(this);

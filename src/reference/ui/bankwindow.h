@@ -1,6 +1,7 @@
 // TeModulBazaBankow — "Baza banków": the bank directory window.
 #pragma once
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 
@@ -43,6 +44,7 @@ private:
     QLineEdit *m_city;
     QLineEdit *m_name;
     QLineEdit *m_number;
+    QTimer m_filterTimer; // the list follows typing in the filters after a short pause
     QTableWidget *m_grid;
     QLabel *m_summary;
     QMenu *m_menu;

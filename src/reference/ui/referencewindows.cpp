@@ -1,6 +1,7 @@
 #include "reference/ui/referencewindows.h"
 
 #include "base/ui/launchercommands.h"
+#include "base/ui/windowhelpers.h"
 #include "reference/nipcheck.h"
 #include "reference/ui/bankwindow.h"
 #include "reference/ui/niptesterwindow.h"
@@ -10,15 +11,15 @@
 
 void BindReferenceWindows()
 {
-    BindLauncherCommand(LauncherCommand::PokazWykazUrzedow, [] { ShowTaxOfficeWindow(QApplication::activeWindow()); });
+    BindLauncherCommand(LauncherCommand::PokazWykazUrzedow, [] { ShowTaxOfficeWindow(DialogParent()); });
     // The NIP tester's "popraw je!" for an unknown office opens the same window.
-    UstawDodawanieUrzedu([](const QString &) { ShowTaxOfficeWindow(QApplication::activeWindow()); });
+    UstawDodawanieUrzedu([](const QString &) { ShowTaxOfficeWindow(DialogParent()); });
     BindLauncherCommand(LauncherCommand::SprawdzNip, [] {
-        TeTestujNIP window(QApplication::activeWindow());
+        TeTestujNIP window(DialogParent());
         window.exec();
     });
     BindLauncherCommand(LauncherCommand::BazaBankow, [] {
-        TeModulBazaBankow window(QApplication::activeWindow());
+        TeModulBazaBankow window(DialogParent());
         window.exec();
     });
 }

@@ -116,7 +116,7 @@ QWidget *TeEdycjaUrzedow::buildEditPage()
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { m_menu->popup(m_list->viewport()->mapToGlobal(p)); });
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int) { fillForm(); });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int) { officeChanged(); });
     m_list->installEventFilter(this);
     left->addWidget(m_list, 1);
     auto *listButtons = new QHBoxLayout;
@@ -315,9 +315,65 @@ void TeEdycjaUrzedow::fillList(const TUrzadSkarbowy *select)
     m_list->setCurrentRow(selectRow);
 }
 
+void TeEdycjaUrzedow::officeChanged()
+{
+    TUrzadSkarbowy *previous = m_formOffice;
+    if (previous && previous != Wybrany() && m_shown.contains(previous) && formEdited()) {
+        const auto backToPrevious = [this, previous] {
+            const QSignalBlocker block(m_list);
+            m_list->setCurrentRow(int(m_shown.indexOf(previous)));
+        };
+        switch (AskYesNoCancel(QStringLiteral("Zastosować zmiany wprowadzone w danych urzędu?\n") + previous->Nazwa)) {
+        case MessageResult::Cancel:
+            backToPrevious();
+            return;
+        case MessageResult::Ok: {
+            TUrzadSkarbowy *next = Wybrany();
+            const bool applied = RunShowingErrors([this, previous] { ZastosujFormularz(previous, formNow()); });
+            if (!applied) {
+                backToPrevious();
+                return;
+            }
+            m_unsaved = true;
+            fillList(next);
+            break;
+        }
+        case MessageResult::No:
+            break;
+        }
+    }
+    fillForm();
+}
+
+FormularzUrzedu TeEdycjaUrzedow::formNow() const
+{
+    FormularzUrzedu f;
+    QString *targets[] = {&f.Nazwa,       &f.Adres,       &f.Kod,  &f.Miasto, &f.Wojewodztwo, &f.Konto,
+                          &f.PrefiksNip1, &f.PrefiksNip2, &f.Opis, &f.Zasieg, &f.MiastaGminy};
+    for (int i = 0; i < m_fields.size(); ++i)
+        *targets[i] = m_fields.at(i)->text().trimmed();
+    f.Iban = m_iban->isChecked();
+    return f;
+}
+
+bool TeEdycjaUrzedow::formEdited() const
+{
+    const FormularzUrzedu now = formNow();
+    const FormularzUrzedu shown = FormularzZUrzedu(m_formOffice);
+    const QString a[] = {now.Nazwa, now.Adres, now.Kod, now.Miasto, now.Wojewodztwo, now.Konto,
+                         now.PrefiksNip1, now.PrefiksNip2, now.Opis, now.Zasieg, now.MiastaGminy};
+    const QString b[] = {shown.Nazwa, shown.Adres, shown.Kod, shown.Miasto, shown.Wojewodztwo, shown.Konto,
+                         shown.PrefiksNip1, shown.PrefiksNip2, shown.Opis, shown.Zasieg, shown.MiastaGminy};
+    for (int i = 0; i < 11; ++i)
+        if (a[i] != b[i].trimmed())
+            return true;
+    return now.Iban != shown.Iban;
+}
+
 void TeEdycjaUrzedow::fillForm()
 {
-    const FormularzUrzedu f = FormularzZUrzedu(Wybrany());
+    m_formOffice = Wybrany();
+    const FormularzUrzedu f = FormularzZUrzedu(m_formOffice);
     const QString values[] = {f.Nazwa,       f.Adres,       f.Kod,  f.Miasto, f.Wojewodztwo, f.Konto,
                               f.PrefiksNip1, f.PrefiksNip2, f.Opis, f.Zasieg, f.MiastaGminy};
     for (int i = 0; i < m_fields.size(); ++i)
@@ -337,13 +393,7 @@ void TeEdycjaUrzedow::refreshAccounts()
 void TeEdycjaUrzedow::ZastosujClick()
 {
     TUrzadSkarbowy *u = Wybrany();
-    FormularzUrzedu f;
-    QString *targets[] = {&f.Nazwa,       &f.Adres,       &f.Kod,  &f.Miasto, &f.Wojewodztwo, &f.Konto,
-                          &f.PrefiksNip1, &f.PrefiksNip2, &f.Opis, &f.Zasieg, &f.MiastaGminy};
-    for (int i = 0; i < m_fields.size(); ++i)
-        *targets[i] = m_fields.at(i)->text().trimmed();
-    f.Iban = m_iban->isChecked();
-    ZastosujFormularz(u, f);
+    ZastosujFormularz(u, formNow());
     m_unsaved = true;
     fillList(u);
     fillForm();
@@ -564,6 +614,7 @@ void TeEdycjaUrzedow::TabelaZastosujClick(bool zamknij)
     m_unsaved = true; // until the list is written
     const QList<WierszTabeliUrzedow> rows = gridRows();
     m_shown.clear(); // offices of no row are freed: the list's lines are rebuilt below
+    m_formOffice = nullptr;
     try {
         ZastosujTabeleUrzedow(rows);
     } catch (const QorError &) {
@@ -583,18 +634,33 @@ void TeEdycjaUrzedow::TabelaZastosujClick(bool zamknij)
 
 void TeEdycjaUrzedow::done(int result)
 {
-    if (result != QDialog::Accepted && m_tabs->currentIndex() == 1 && !applyTableFirst())
-        return; // the window stays open so the table's edits are not lost
-    m_tableChanged = false;
-    if (m_unsaved && Ask(QStringLiteral("Zachować zmiany w bazie urzędów skarbowych?\n"
-                                        "Zmiany wprowadzone w tym oknie nie zostały jeszcze zapisane."))) {
-        try {
-            ZachowajClick();
-        } catch (const QorError &e) {
-            ShowErrorMessage(e.text());
+    if (result != QDialog::Accepted) {
+        // Edits of the table or of the form, or a list changed in memory and not written:
+        // one question, "Tak" applies and writes them all.
+        const bool table = m_tabs->currentIndex() == 1 && m_tableChanged;
+        const bool form = m_tabs->currentIndex() == 0 && formEdited();
+        const bool close = CloseWithoutEdits(
+            table || form || m_unsaved,
+            table ? QStringLiteral("?Zastosować zmiany wprowadzone w tabeli?\nTak: zostaną zapisane. Nie: zostaną "
+                                   "pominięte.")
+                  : QStringLiteral("?Zachować zmiany w bazie urzędów skarbowych?\nZmiany wprowadzone w tym oknie nie "
+                                   "zostały jeszcze zapisane."),
+            [this, table, form] {
+                if (table) {
+                    TabelaZastosujClick(false);
+                } else {
+                    if (form)
+                        ZastosujClick();
+                    ZachowajClick();
+                }
+                m_tableChanged = false;
+                m_unsaved = false;
+                QDialog::done(QDialog::Accepted);
+            });
+        if (!close)
             return; // the window stays open so the changes are not lost
-        }
     }
+    m_tableChanged = false;
     m_unsaved = false;
     QDialog::done(result);
 }

@@ -24,7 +24,8 @@ class TqorHTMListbox;
 // Keys: in the list Enter goes to the form, Insert adds an office, Delete removes one,
 // Ctrl+F searches; in the form Enter moves to the next field and Ctrl+Enter applies the
 // form ("Zastosuj"); in the table Ctrl+Delete removes the current row and typing in the
-// empty last row starts a new office; Ctrl+Shift+I imports an office list.
+// empty last row starts a new office; Ctrl+Shift+I imports an office list. Edits of the form
+// are not dropped without a question when another office is chosen or the window closes.
 class TeEdycjaUrzedow : public QDialog
 {
     Q_OBJECT
@@ -76,6 +77,12 @@ private:
     void tabChanged(int index);
     void fillList(const TUrzadSkarbowy *select);
     void fillForm();
+    // The form as typed, and whether it differs from the office it shows.
+    FormularzUrzedu formNow() const;
+    bool formEdited() const;
+    // Another office was selected: edits of the form shown are applied, dropped or kept
+    // (the selection goes back) as the user answers.
+    void officeChanged();
     void refreshAccounts();
     void fillGrid();
     void sortGrid(int column);
@@ -89,6 +96,7 @@ private:
     TqorClickableLabel *m_listHeader;
     QMenu *m_menu;
     QList<TUrzadSkarbowy *> m_shown; // the office of each list line
+    TUrzadSkarbowy *m_formOffice = nullptr; // the office the form shows
     QList<QLineEdit *> m_fields;
     QCheckBox *m_iban;
     QLabel *m_accounts;
