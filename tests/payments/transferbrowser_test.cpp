@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,8 +147,8 @@ TEST_F(TransferBrowser, ListChoicesAndTheDateFilterPickTheRightPayments)
         TeModulPrzelewy w(nullptr, c.lista);
         w.show();
         if (!c.od.isNull() || !c.do_.isNull()) {
-            w.deOd->setDate(c.od.isNull() ? w.deOd->minimumDate() : c.od.date());
-            w.deDo->setDate(c.do_.isNull() ? w.deDo->minimumDate() : c.do_.date());
+            w.deOd->setData(c.od);
+            w.deDo->setData(c.do_);
             w.gbDaty->setChecked(true);
         }
         EXPECT_EQ(titles(w.widok()), c.expected);
