@@ -1,5 +1,6 @@
 #include "bankcommands.h"
 
+#include "referencelists.h"
 #include "reference/banks.h"
 #include "rules/identifiers.h"
 #include "rules/textutil.h"
@@ -62,12 +63,7 @@ int bankCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "Użycie: welorat-cli bank NUMER-KONTA\n";
         return 2;
     }
-    RegisterStorageTypes();
-    RegisterBankTypes();
-    // The lists the desktop program would use, found without searching or asking.
-    SetDatabasePathResolver([](int id, const QString &suggested) { return RememberedDatabasePath(id, suggested); });
-    struct Close { ~Close() { CloseDatabases(); SetDatabasePathResolver({}); } } close;
-    OtworzBazyBankow();
+    ReferenceLists lists(ReferenceLists::BanksOnly);
     const QString name = NazwaBanku(account);
     out << name << '\n';
     return name.startsWith(u'»') ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "buildinfo.h"
 #include "cli.h"
 #include "datecommands.h"
+#include "dbfcommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
 #include "paymentcodecommands.h"
@@ -45,6 +46,8 @@ const CliCommand kCommands[] = {
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
     {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
+    {"import-dbf", "import-dbf PLIK --into users|contractors [--map POLE=KOLUMNA ...] [--cp852|--mazovia] [--proper-case]",
+     importDbfCommand},
     {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
 };
 
