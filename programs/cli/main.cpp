@@ -2,6 +2,7 @@
 #include "base/messages.h"
 #include "base/qorerror.h"
 #include "buildinfo.h"
+#include "cashcommands.h"
 #include "cli.h"
 #include "datecommands.h"
 #include "dbfcommands.h"
@@ -44,6 +45,7 @@ const CliCommand kCommands[] = {
     {"bank", "bank NUMER-KONTA", bankCommand},
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
+    {"cash-report", "cash-report PLIK", cashReportCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
     {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
     {"import-dbf", "import-dbf PLIK --into users|contractors [--map POLE=KOLUMNA ...] [--cp852|--mazovia] [--proper-case]",
