@@ -1,5 +1,6 @@
 #include "bankcommands.h"
 
+#include "referencelists.h"
 #include "reference/banks.h"
 #include "reference/shippeddata.h"
 #include "rules/identifiers.h"
@@ -63,12 +64,7 @@ int bankCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "Użycie: welorat-cli bank NUMER-KONTA\n";
         return 2;
     }
-    RegisterStorageTypes();
-    RegisterBankTypes();
-    // The lists the desktop program would use, found without searching or asking.
-    SetDatabasePathResolver([](int id, const QString &suggested) { return RememberedDatabasePath(id, suggested); });
-    struct Close { ~Close() { CloseDatabases(); SetDatabasePathResolver({}); } } close;
-    OtworzBazyBankow();
+    ReferenceLists lists(ReferenceLists::BanksOnly);
     WymagajListy(Database(db::MaleBanki), QStringLiteral("banków"));
     const QString name = NazwaBanku(account);
     out << name << '\n';

@@ -6,6 +6,7 @@
 #include "cli.h"
 #include "databasecommands.h"
 #include "datecommands.h"
+#include "dbfcommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
 #include "paymentcodecommands.h"
@@ -50,6 +51,8 @@ const CliCommand kCommands[] = {
     {"cash-report", "cash-report PLIK", cashReportCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
     {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
+    {"import-dbf", "import-dbf PLIK --into users|contractors [--map POLE=KOLUMNA ...] [--cp852|--mazovia] [--proper-case]",
+     importDbfCommand},
     {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
     {"export-db", "export-db NAZWA --format text|html [--output PLIK]", exportDbCommand},
 };

@@ -1,5 +1,6 @@
 #include "officecommands.h"
 
+#include "referencelists.h"
 #include "reference/banks.h"
 #include "reference/nipexceptions.h"
 #include "reference/postalcodes.h"
@@ -10,32 +11,6 @@
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
-
-namespace {
-
-// Opens the reference lists the desktop program would use, found without searching or
-// asking, and closes them again at the end of the command.
-struct ReferenceLists
-{
-    ReferenceLists()
-    {
-        RegisterStorageTypes();
-        RegisterBankTypes();
-        RegisterTaxOfficeTypes();
-        RegisterPostalCodeTypes();
-        SetDatabasePathResolver([](int id, const QString &suggested) { return RememberedDatabasePath(id, suggested); });
-        OtworzBazyBankow();
-        OtworzBazeUrzedow();
-        OtworzBazyKodow();
-    }
-    ~ReferenceLists()
-    {
-        CloseDatabases();
-        SetDatabasePathResolver({});
-    }
-};
-
-} // namespace
 
 int officeCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {

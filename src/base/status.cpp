@@ -43,6 +43,26 @@ void HideStatus()
         state().sink->hideStatus();
 }
 
+StatusProgress::StatusProgress(const QString &text, int total) : m_total(total)
+{
+    ShowStatus(text);
+    step(0);
+}
+
+StatusProgress::~StatusProgress()
+{
+    HideStatus();
+}
+
+void StatusProgress::step(int done)
+{
+    const int hundredths = m_total > 0 ? int(qint64(done) * 100 / m_total) : 100;
+    if (hundredths != m_hundredths || done == m_total) {
+        m_hundredths = hundredths;
+        ShowProgress(done, m_total);
+    }
+}
+
 QString StatusEstimate(const QDateTime &started, const QDateTime &now, int position, int maximum)
 {
     if (position <= 3 || maximum <= 0 || qint64(position) * 10 >= qint64(maximum) * 9

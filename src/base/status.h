@@ -22,6 +22,23 @@ void ShowStatus(const QString &text);
 void ShowProgress(int position, int maximum);
 void HideStatus();
 
+// The status line and bar of one long task: the bar moves in hundredths (so a long task
+// does not spend its time redrawing it) and reaches the end; the window hides when the
+// object ends, also when the task stops with an error.
+class StatusProgress
+{
+public:
+    StatusProgress(const QString &text, int total);
+    ~StatusProgress();
+    StatusProgress(const StatusProgress &) = delete;
+    StatusProgress &operator=(const StatusProgress &) = delete;
+    void step(int done);
+
+private:
+    int m_total;
+    int m_hundredths = -1;
+};
+
 // "jeszcze ok. " and the remaining time in words, computed as
 // elapsed × (maximum / position) − elapsed; empty unless position > 3, position is below
 // 90 % of maximum and the work started today.

@@ -46,23 +46,6 @@ protected:
     static QString temp(const QString &name) { return QDir(DefaultDataDir()).filePath(name); }
 };
 
-// Opens the cell's editor with F2, types the text and confirms with Enter.
-void typeInCell(QTableWidget *grid, int row, int column, const QString &text)
-{
-    grid->setFocus();
-    grid->setCurrentCell(row, column);
-    QTest::keyClick(grid, Qt::Key_F2);
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>())
-        if (e->isVisible())
-            editor = e;
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    TypeText(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
 } // namespace
 
 TEST_F(PartyTableWindowTest, EditedCellsAndNewRowsReachTheListOnlyOnOk)
@@ -75,7 +58,7 @@ TEST_F(PartyTableWindowTest, EditedCellsAndNewRowsReachTheListOnlyOnOk)
         window.show();
         EXPECT_EQ(window.grid()->rowCount(), 3); // two parties and the empty row
         EXPECT_EQ(window.grid()->columnCount(), 21);
-        typeInCell(window.grid(), 0, 1, "Alfa Nowa");
+        TypeInCell(window.grid(), 0, 1, "Alfa Nowa");
         EXPECT_EQ(window.grid()->currentColumn(), 2); // Enter moved on
         ScriptedMessages script; // the edit is not dropped without a question
         script.expect("Zapisać zmiany wprowadzone w tabeli?", MessageResult::No);
@@ -85,12 +68,12 @@ TEST_F(PartyTableWindowTest, EditedCellsAndNewRowsReachTheListOnlyOnOk)
 
     TeDaneTabela window(contractors);
     window.show();
-    typeInCell(window.grid(), 0, 1, "Alfa | Nowa");
-    typeInCell(window.grid(), 2, 0, "C");           // the empty row gets a party...
+    TypeInCell(window.grid(), 0, 1, "Alfa | Nowa");
+    TypeInCell(window.grid(), 2, 0, "C");           // the empty row gets a party...
     EXPECT_EQ(window.grid()->rowCount(), 4);         // ...and a new empty row follows
-    typeInCell(window.grid(), 2, 6, "Łódź");
-    typeInCell(window.grid(), 3, 0, "D");           // a new row emptied again adds nothing
-    typeInCell(window.grid(), 3, 0, "");
+    TypeInCell(window.grid(), 2, 6, "Łódź");
+    TypeInCell(window.grid(), 3, 0, "D");           // a new row emptied again adds nothing
+    TypeInCell(window.grid(), 3, 0, "");
     QTest::mouseClick(ButtonWithText(&window, "OK"), Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 
@@ -185,7 +168,7 @@ TEST_F(PartyTableWindowTest, PrintedTableShowsTheGridOnLandscapePages)
     bar->Party.NIP = "123-456-32-18";
     TeDaneTabela window(contractors);
     window.show();
-    typeInCell(window.grid(), 0, 4, "ul. <b>Nowa</b>"); // printed as typed, not yet applied
+    TypeInCell(window.grid(), 0, 4, "ul. <b>Nowa</b>"); // printed as typed, not yet applied
     window.grab().save(QDir::temp().filePath("tedanetabela.png"));
     window.printGrid();
     const PdfText pdf = jobs.text();
@@ -214,7 +197,7 @@ TEST_F(PartyTableWindowTest, ListWindowOpensTheTableAndShowsItsChanges)
     WhenModalOpens([](QWidget *w) {
         auto *table = qobject_cast<TeDaneTabela *>(w);
         ASSERT_NE(table, nullptr);
-        typeInCell(table->grid(), 0, 6, "Sopot");
+        TypeInCell(table->grid(), 0, 6, "Sopot");
         QTest::mouseClick(ButtonWithText(table, "OK"), Qt::LeftButton);
     });
     QTest::mouseClick(ButtonWithText(&list, "Pokaż jako tabelę..."), Qt::LeftButton);

@@ -10,25 +10,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-void typeInCell(QTableWidget *grid, int row, const QString &text)
-{
-    grid->setFocus();
-    grid->setCurrentCell(row, 1);
-    QTest::keyClick(grid, Qt::Key_F2);
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>())
-        if (e->isVisible())
-            editor = e;
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    TypeText(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-} // namespace
-
 TEST(UserContact, GridReadsTheRegistryAndWritesBackWhenLeftAndWhenDestroyed)
 {
     const QStringList names = UserContactNames();
@@ -49,8 +30,8 @@ TEST(UserContact, GridReadsTheRegistryAndWritesBackWhenLeftAndWhenDestroyed)
     EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable); // the labels stay
     window.grab().save(QDir::temp().filePath("tedaneuzytkownika.png"));
 
-    typeInCell(grid, 0, "Jan");
-    typeInCell(grid, 6, "jan@example.pl");
+    TypeInCell(grid, 0, 1, "Jan");
+    TypeInCell(grid, 6, 1, "jan@example.pl");
     EXPECT_EQ(UserContactValue("Imię"), ""); // still in the grid
     // Leaving the grid writes.
     window.findChild<QPushButton *>()->setFocus();

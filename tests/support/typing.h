@@ -1,9 +1,12 @@
 #pragma once
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 // Types the text into the widget key by key, Polish letters included (QTest::keyClicks
 // knows only ASCII keys).
@@ -19,4 +22,21 @@ inline void TypeText(QWidget *widget, const QString &text)
             QApplication::sendEvent(widget, &release);
         }
     }
+}
+
+// Opens the cell's editor with F2, replaces its text by typing and confirms with Enter.
+inline void TypeInCell(QTableWidget *grid, int row, int column, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    TypeText(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
 }

@@ -380,8 +380,10 @@ bool TqorWizard::eventFilter(QObject *watched, QEvent *event)
         if (w->window() == this && w != this) {
             auto *key = static_cast<QKeyEvent *>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            const bool oneLine = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-                                 || qobject_cast<QCheckBox *>(w);
+            // The editor of a grid cell is not one of the page's fields: Enter commits the cell.
+            const bool cellEditor = w->parentWidget() && qobject_cast<QAbstractItemView *>(w->parentWidget()->parentWidget());
+            const bool oneLine = !cellEditor
+                                 && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w));
             if (enter && key->modifiers() == Qt::NoModifier && oneLine) {
                 if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->view()->isVisible())
                     return false;

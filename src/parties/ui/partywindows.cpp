@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "parties/ui/dbfimportwindow.h"
 #include "parties/ui/multipartypicker.h"
 #include "parties/ui/partylistwindow.h"
 #include "parties/ui/partypicker.h"
@@ -117,4 +118,6 @@ void BindPartyWindows()
                         [] { ShowPartyList(Database(db::Uzytkownicy), QStringLiteral("Użytkownicy")); });
     BindLauncherCommand(LauncherCommand::Kontrahenci,
                         [] { ShowPartyList(Database(db::Kontrahenci), QStringLiteral("Kontrahenci")); });
+    BindLauncherCommand(LauncherCommand::ImportKontrahentowDbf,
+                        [] { ImportPartiesFromDbf(QApplication::activeWindow(), DbfImportTarget::Contractors); });
 }

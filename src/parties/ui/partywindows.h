@@ -8,6 +8,6 @@ class tQorList;
 // party selected before, else the last default party, else the first entry.
 void FillPartyControl(QWidget *control, tQorList *list, bool clearFirst);
 
-// Installs the windows for the selection rules and binds "użytkownicy..." and
-// "kontrahenci..." in the launcher.
+// Installs the windows for the selection rules and binds "użytkownicy...",
+// "kontrahenci..." and "import kontrahentów z .dbf..." in the launcher.
 void BindPartyWindows();
