@@ -4,6 +4,7 @@
 #include "buildinfo.h"
 #include "cli.h"
 #include "datecommands.h"
+#include "envelopecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
 #include "rulescommands.h"
@@ -43,6 +44,11 @@ const CliCommand kCommands[] = {
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
+    {"envelope", "envelope --format DL|C5|B5|C4|B4 --pdf PLIK.pdf [--kind envelope|page|label] [--window left|right|left-top|…] "
+                 "[--to-title …] [--to-person …] [--to-company …] [--to-address …] [--to-postcode …] [--to-city …] "
+                 "[--from-…] [--note …] [--note-left …] [--body …] [--no-frame] [--portrait] [--description …] "
+                 "[--value KWOTA] [--cod KWOTA]",
+     envelopeCommand},
 };
 
 void usage(QTextStream &err)
@@ -73,7 +79,7 @@ int main(int argc, char **argv)
 {
     // Commands that print need fonts and painting; on a machine without a display they draw
     // off screen.
-    const bool prints = argc > 1 && qstrcmp(argv[1], "print-slip") == 0;
+    const bool prints = argc > 1 && (qstrcmp(argv[1], "print-slip") == 0 || qstrcmp(argv[1], "envelope") == 0);
     if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application;

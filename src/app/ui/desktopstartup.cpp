@@ -13,6 +13,7 @@
 #include "base/switches.h"
 #include "base/ui/messagedialog.h"
 #include "base/ui/statuswindow.h"
+#include "documents/ui/documentwindows.h"
 #include "journal/ui/journalwindow.h"
 #include "parties/ui/partywindows.h"
 #include "payments/ui/bulktaxwindow.h"
@@ -78,6 +79,7 @@ int RunDesktop(int argc, char **argv)
     BindJournalWindows();
     BindPaymentWindows();
     BindBulkTaxWindows();
+    BindDocumentWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
