@@ -7,6 +7,7 @@
 #include "envelopecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
+#include "paymentcodecommands.h"
 #include "rulescommands.h"
 #include "slipcommands.h"
 #include "storagecommands.h"
@@ -49,6 +50,8 @@ const CliCommand kCommands[] = {
                  "[--from-…] [--note …] [--note-left …] [--body …] [--no-frame] [--portrait] [--description …] "
                  "[--value KWOTA] [--cod KWOTA]",
      envelopeCommand},
+    {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
+    {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
 };
 
 void usage(QTextStream &err)
