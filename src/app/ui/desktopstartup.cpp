@@ -21,6 +21,7 @@
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "reference/ui/referencewindows.h"
+#include "service/ui/servicewindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -80,6 +81,7 @@ int RunDesktop(int argc, char **argv)
     BindPaymentWindows();
     BindBulkTaxWindows();
     BindDocumentWindows();
+    BindServiceWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);
