@@ -2,6 +2,7 @@
 #include "base/messages.h"
 #include "base/qorerror.h"
 #include "buildinfo.h"
+#include "cashcommands.h"
 #include "cli.h"
 #include "datecommands.h"
 #include "envelopecommands.h"
@@ -44,6 +45,7 @@ const CliCommand kCommands[] = {
     {"bank", "bank NUMER-KONTA", bankCommand},
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
+    {"cash-report", "cash-report PLIK", cashReportCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
     {"envelope", "envelope --format DL|C5|B5|C4|B4 --pdf PLIK.pdf [--kind envelope|page|label] [--window left|right|left-top|…] "
                  "[--to-title …] [--to-person …] [--to-company …] [--to-address …] [--to-postcode …] [--to-city …] "
