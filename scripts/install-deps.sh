@@ -10,6 +10,7 @@ PACKAGES=(
   libgcab-dev libshp-dev libqrencode-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth zbar-tools
+  xdg-utils
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
 )

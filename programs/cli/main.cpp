@@ -7,6 +7,7 @@
 #include "databasecommands.h"
 #include "datecommands.h"
 #include "dbfcommands.h"
+#include "envelopecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
 #include "paymentcodecommands.h"
@@ -50,6 +51,11 @@ const CliCommand kCommands[] = {
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
     {"cash-report", "cash-report PLIK", cashReportCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
+    {"envelope", "envelope --format DL|C5|B5|C4|B4 --pdf PLIK.pdf [--kind envelope|page|label] [--window left|right|left-top|…] "
+                 "[--to-title …] [--to-person …] [--to-company …] [--to-address …] [--to-postcode …] [--to-city …] "
+                 "[--from-…] [--note …] [--note-left …] [--body …] [--no-frame] [--portrait] [--description …] "
+                 "[--value KWOTA] [--cod KWOTA]",
+     envelopeCommand},
     {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
     {"import-dbf", "import-dbf PLIK --into users|contractors [--map POLE=KOLUMNA ...] [--cp852|--mazovia] [--proper-case]",
      importDbfCommand},
@@ -141,7 +147,7 @@ int main(int argc, char **argv)
     int command = 1;
     while (command < argc && (qstrcmp(argv[command], "--yes") == 0 || qstrcmp(argv[command], "--force") == 0))
         ++command;
-    const bool prints = command < argc && qstrcmp(argv[command], "print-slip") == 0;
+    const bool prints = command < argc && (qstrcmp(argv[command], "print-slip") == 0 || qstrcmp(argv[command], "envelope") == 0);
     if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application;

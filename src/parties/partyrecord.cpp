@@ -265,12 +265,20 @@ QStringList PartyPlaceholderNames()
 
 QString FillPartyPlaceholders(const QString &text, const TDane *user, const TDane *contractor)
 {
+    return FillPlaceholders(text, user, contractor, {});
+}
+
+QString FillPlaceholders(const QString &text, const TDane *user, const TDane *contractor,
+                         const QList<PlaceholderValue> &more)
+{
     struct Token
     {
         QString text;
         QString value;
     };
     QList<Token> tokens;
+    for (const PlaceholderValue &p : more)
+        tokens << Token{QLatin1Char('[') + p.name + QLatin1Char(']'), p.value} << Token{QLatin1Char('#') + p.name, p.value};
     const struct { QChar prefix; const TDane *party; } sides[] = {{QLatin1Char('U'), user}, {QLatin1Char('K'), contractor}};
     for (const auto &side : sides) {
         if (!side.party)

@@ -47,6 +47,17 @@ QStringList PartyPlaceholderNames();
 // followed by "W"; inserted values are never searched again. A missing party leaves its
 // placeholders as they are.
 QString FillPartyPlaceholders(const QString &text, const TDane *user, const TDane *contractor);
+// A placeholder of a document text besides the party fields: its name without the brackets
+// or the "#" ("DATA", "*f7") and the value put in as it stands (the caller escapes it).
+struct PlaceholderValue
+{
+    QString name;
+    QString value;
+};
+// FillPartyPlaceholders that also replaces "[NAME]" and "#NAME" of each of `more`, in the
+// same single pass.
+QString FillPlaceholders(const QString &text, const TDane *user, const TDane *contractor,
+                         const QList<PlaceholderValue> &more);
 
 // The fields a party list is sorted by ("Identyfikator", "Nazwa", ... "Komórka").
 QStringList PartySortFieldNames();

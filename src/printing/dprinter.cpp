@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 bool dpPreview = false;
 bool dpPrinted = false;
@@ -25,6 +26,7 @@ bool dpPunchMarks = true;
 bool dpPrintingToPrinter = false;
 bool dpPreviewOpen = false;
 DpOrientacja dpOrientacja = DpOrientacja::Dowolna;
+DpPapier dpPapier;
 
 namespace {
 
@@ -200,6 +202,15 @@ PrintFrontend *CurrentPrintFrontend()
     return g_frontend;
 }
 
+PaperSetup PaperForJob(PaperSetup paper, const DpPapier &papier)
+{
+    if (papier.rozmiar.isValid()) {
+        paper.paperMm = papier.rozmiar.size(QPageSize::Millimeter);
+        paper.borderMm = QMarginsF();
+    }
+    return paper;
+}
+
 PdfFileFrontend::PdfFileFrontend(const QString &path, const PaperSetup &paper)
     : m_path(path), m_paper(paper), m_previous(g_frontend)
 {
@@ -211,11 +222,21 @@ PdfFileFrontend::~PdfFileFrontend()
     g_frontend = m_previous;
 }
 
+std::unique_ptr<PrintTarget> PdfFileFrontend::chooseOutputFor(const OutputRequest &request)
+{
+    // Through chooseOutput, which front ends built on this one may override.
+    m_lastRequest = request;
+    m_jobPaper = request.papier;
+    std::unique_ptr<PrintTarget> target = chooseOutput(request.title, request.keepChoice);
+    m_jobPaper = DpPapier{};
+    return target;
+}
+
 std::unique_ptr<PrintTarget> PdfFileFrontend::chooseOutput(const QString &, bool keepChoice)
 {
     if (m_cancel)
         return nullptr;
-    PaperSetup paper = m_paper;
+    PaperSetup paper = PaperForJob(m_paper, m_jobPaper);
     const bool wide = paper.paperMm.width() > paper.paperMm.height();
     if ((dpOrientacja == DpOrientacja::Pozioma && !wide) || (dpOrientacja == DpOrientacja::Pionowa && wide)) {
         paper.paperMm.transpose();
@@ -279,6 +300,7 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
     // A preview chosen for an earlier job never carries over to this one.
     dpPrinted = false;
     dpPreview = false;
+    const DpPapier papier = std::exchange(dpPapier, DpPapier{}); // this job's only
     const DpOrientacja orientacja = dpOrientacja; // a job left open must not take it away
     dpCheckIdle();
     dpOrientacja = orientacja;
@@ -291,7 +313,7 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
     }
     std::unique_ptr<PrintTarget> target;
     try {
-        target = g_frontend->chooseOutputFor(OutputRequest{title, dpKeepChoice, dialog});
+        target = g_frontend->chooseOutputFor(OutputRequest{title, dpKeepChoice, dialog, papier});
     } catch (...) {
         dpOrientacja = DpOrientacja::Dowolna;
         throw;
@@ -325,6 +347,7 @@ bool dpBeginDoc(const QString &title, bool punchMarks, bool invoiceStyle, bool u
 void dpAbortDoc()
 {
     dpOrientacja = DpOrientacja::Dowolna;
+    dpPapier = DpPapier{};
     Engine &e = engine();
     if (e.target) {
         e.target->abort();

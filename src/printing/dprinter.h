@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMargins>
+#include <QPageSize>
 #include <QPen>
 #include <QRect>
 #include <QSize>
@@ -39,6 +40,22 @@ extern bool dpPreviewOpen;      // a preview job is open
 // back to Dowolna, whether the output was chosen or not.
 enum class DpOrientacja { Dowolna, Pionowa, Pozioma };
 extern DpOrientacja dpOrientacja;
+
+// The printer and paper a layout asks for its next job (an envelope on its own paper, a
+// parcel label on the label printer). The front ends use them for that job only, so the
+// printer settings of the other documents stay as they were; dpBeginDoc hands them to the
+// job's output and clears them, whether the output was chosen or not.
+struct DpPapier
+{
+    // The printer preselected for the job: the one of this name, else the first whose name
+    // contains the text (letter case aside); empty or not found: the usual choice.
+    QString drukarka;
+    QPageSize rozmiar;  // the paper; invalid: the printer's own
+};
+extern DpPapier dpPapier;
+// The paper of a job that asks for its own (an envelope): that size without a border;
+// otherwise `paper` as it is.
+PaperSetup PaperForJob(PaperSetup paper, const DpPapier &papier);
 
 // Page geometry of the current output, device units. The canvas origin is the printable
 // origin of the page.
@@ -82,6 +99,7 @@ struct OutputRequest
     QString title;           // the document's title: shown in the dialog, given to the job
     bool keepChoice = false; // dpKeepChoice: no dialog, the last chosen printer
     DpDialog dialog = DpDialog::DialogDrukarki;
+    DpPapier papier;         // dpPapier of the job
 };
 
 // The desktop program installs a front end that asks the user (printer, PDF file or preview)
@@ -119,10 +137,16 @@ public:
     void setPreview(bool preview) { m_preview = preview; }
     void setCancel(bool cancel) { m_cancel = cancel; }
     std::unique_ptr<PrintTarget> chooseOutput(const QString &title, bool keepChoice) override;
+    // The paper a job asks for (DpPapier::rozmiar) replaces the file's paper for that job.
+    std::unique_ptr<PrintTarget> chooseOutputFor(const OutputRequest &request) override;
     bool showPreview(PreviewPrintTarget &pages) override;
     int previewPageCount() const { return m_previewPages; }
+    // What the last job asked for (its title, dialog and paper).
+    const OutputRequest &lastRequest() const { return m_lastRequest; }
 
 private:
+    OutputRequest m_lastRequest;
+    DpPapier m_jobPaper; // of the job being chosen
     QString m_path;
     PaperSetup m_paper;
     bool m_preview = false;

@@ -37,7 +37,7 @@ TEST(Launcher, PopupMenuHoldsTheRestOfTheProgramAndTheStripsOpenIt)
     QStringList top;
     for (QAction *a : main.popupMenu()->actions())
         top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(top, QStringList({"Bazy danych", "Dziennik...", "-", "&Przelewy", "&Kasa...", "Ustawienia",
+    EXPECT_EQ(top, QStringList({"Bazy danych", "Dziennik...", "-", "&Przelewy", "D&okumenty", "&Kasa...", "Ustawienia",
                                 "Pomo&c", "Zamówienia", "-", "Zamknij"}));
 
     for (const char *strip : {"lTytul", "lDol"}) {

@@ -13,6 +13,7 @@
 #include "base/switches.h"
 #include "base/ui/messagedialog.h"
 #include "base/ui/statuswindow.h"
+#include "documents/ui/documentwindows.h"
 #include "journal/ui/journalwindow.h"
 #include "parties/ui/partywindows.h"
 #include "payments/ui/bulktaxwindow.h"
@@ -22,6 +23,7 @@
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "reference/ui/referencewindows.h"
+#include "service/ui/servicewindows.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -101,6 +103,8 @@ int RunDesktop(int argc, char **argv)
     BindBulkTaxWindows();
     BindDatabaseBrowserWindows();
     BindTransferWindows();
+    BindDocumentWindows();
+    BindServiceWindows();
 
     StartupContext ctx;
     ctx.arguments = QApplication::arguments().mid(1);

@@ -177,6 +177,9 @@ void TeMain::buildPopupMenu()
     przelewy->addSeparator();
     addMenuCommand(przelewy, QStringLiteral("Przelewy (plan i wydrukowane)..."), LauncherCommand::Przelewy);
     addMenuCommand(przelewy, QStringLiteral("Zbiorówka do przelewów..."), LauncherCommand::Zbiorowka);
+    QMenu *dokumenty = m_popup->addMenu(QStringLiteral("D&okumenty"));
+    addMenuCommand(dokumenty, QStringLiteral("Drukowanie kopert..."), LauncherCommand::DrukowanieKopert);
+    addMenuCommand(dokumenty, QStringLiteral("Strona adresowa do koperty z okienkiem..."), LauncherCommand::StronaAdresowa);
     QMenu *kasa = m_popup->addMenu(QStringLiteral("&Kasa..."));
     addMenuCommand(kasa, QStringLiteral("nowe K&P... >"), LauncherCommand::NoweKP);
     addMenuCommand(kasa, QStringLiteral("nowe K&W... >"), LauncherCommand::NoweKW);

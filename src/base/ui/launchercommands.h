@@ -30,6 +30,8 @@ enum class LauncherCommand {
     OProgramie,             // "&O programie..."
     ZamowProgramy,
     ZamowFormularze,
+    DrukowanieKopert,       // "Drukowanie kopert..."
+    StronaAdresowa,         // "Strona adresowa do koperty z okienkiem..."
 };
 
 using LauncherHandler = std::function<void()>;

@@ -142,11 +142,35 @@ PaperSetup oriented(PaperSetup paper, bool landscape)
     return paper;
 }
 
+// The installed printer a job asks for: the one of that name, else the first whose name
+// contains the text (letter case aside); empty when none fits.
+QString requestedPrinter(const QString &wanted)
+{
+    if (wanted.isEmpty() || wanted == TeQorPrinterDialog::pdfEntry())
+        return wanted;
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    for (const QString &name : names)
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    for (const QString &name : names)
+        if (name.contains(wanted, Qt::CaseInsensitive))
+            return name;
+    return QString();
+}
+
+std::unique_ptr<PrintTarget> printerFor(const QString &printer, int copies, bool landscape, const DpPapier &papier)
+{
+    auto target = std::make_unique<PrinterPrintTarget>(printer, copies, landscape);
+    if (papier.rozmiar.isValid())
+        target->printer().setPageSize(papier.rozmiar);
+    return target;
+}
+
 } // namespace
 
 std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutput(const QString &title, bool keepChoice)
 {
-    return chooseOutputFor(OutputRequest{title, keepChoice, DpDialog::DialogDrukarki});
+    return chooseOutputFor(OutputRequest{title, keepChoice, DpDialog::DialogDrukarki, {}});
 }
 
 std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutputFor(const OutputRequest &request)
@@ -158,20 +182,26 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutputFor(const OutputR
     // The reduced dialog fixes the copies: its documents are printed once, and the copies
     // chosen in the whole dialog stay for the documents that offer them.
     const bool reduced = request.dialog == DpDialog::DialogDrukarkiProsty;
-    if (request.keepChoice && !m_lastPrinter.isEmpty()) {
-        if (m_lastPrinter == TeQorPrinterDialog::pdfEntry())
-            return std::make_unique<PdfPrintTarget>(m_lastPdf, oriented(PaperSetup(), wanted(m_lastLandscape)));
-        return std::make_unique<PrinterPrintTarget>(m_lastPrinter, reduced ? 1 : m_lastCopies,
-                                                    wanted(m_lastLandscape));
+    const DpPapier &papier = request.papier;
+    // A job that asks for its own printer (a label printer) takes it for this job only: the
+    // printer of the other documents stays the one chosen last for them.
+    const QString ownPrinter = requestedPrinter(papier.drukarka);
+    if (request.keepChoice && !(ownPrinter.isEmpty() ? m_lastPrinter : ownPrinter).isEmpty()) {
+        const QString printer = ownPrinter.isEmpty() ? m_lastPrinter : ownPrinter;
+        if (printer == TeQorPrinterDialog::pdfEntry())
+            return std::make_unique<PdfPrintTarget>(
+                m_lastPdf, oriented(PaperForJob(PaperSetup(), papier), wanted(m_lastLandscape)));
+        return printerFor(printer, reduced ? 1 : m_lastCopies, wanted(m_lastLandscape), papier);
     }
-    TeQorPrinterDialog dialog(request.title, m_lastPrinter, reduced, DialogParent());
+    TeQorPrinterDialog dialog(request.title, ownPrinter.isEmpty() ? m_lastPrinter : ownPrinter, reduced,
+                              DialogParent());
     dialog.activateWindow();
     if (dialog.exec() != QDialog::Accepted || dialog.choice() == TeQorPrinterDialog::Cancelled)
         return nullptr;
     const QString printer = dialog.printerName();
     const bool landscape = wanted(dialog.landscape());
     if (dialog.choice() == TeQorPrinterDialog::Preview)
-        return std::make_unique<PreviewPrintTarget>(oriented(PaperOfPrinter(printer), landscape));
+        return std::make_unique<PreviewPrintTarget>(oriented(PaperForJob(PaperOfPrinter(printer), papier), landscape));
     const int copies = reduced ? 1 : dialog.copies();
     if (!reduced) {
         m_lastCopies = copies;
@@ -184,12 +214,14 @@ std::unique_ptr<PrintTarget> DesktopPrintFrontend::chooseOutputFor(const OutputR
                                                           start, QStringLiteral("pdf: Dokumenty PDF (*.pdf)"));
         if (path.isEmpty())
             return nullptr;
-        m_lastPrinter = TeQorPrinterDialog::pdfEntry();
+        if (ownPrinter.isEmpty())
+            m_lastPrinter = TeQorPrinterDialog::pdfEntry();
         m_lastPdf = path;
-        return std::make_unique<PdfPrintTarget>(path, oriented(PaperSetup(), landscape));
+        return std::make_unique<PdfPrintTarget>(path, oriented(PaperForJob(PaperSetup(), papier), landscape));
     }
-    m_lastPrinter = printer;
-    return std::make_unique<PrinterPrintTarget>(printer, copies, landscape);
+    if (ownPrinter.isEmpty())
+        m_lastPrinter = printer;
+    return printerFor(printer, copies, landscape, papier);
 }
 
 bool DesktopPrintFrontend::showPreview(PreviewPrintTarget &pages)
