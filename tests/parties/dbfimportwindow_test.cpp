@@ -72,6 +72,8 @@ TEST_F(DbfImportWindowTest, ReviewedRowsOfACp852TableBecomeContractors)
     const QString path = writeTable("firmy852.dbf", FirmsFixture(cp852::encode));
     TeImportzDbf window;
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.windowTitle(), "Import bazy z DBF");
     EXPECT_TRUE(window.contractorsChoice()->isChecked());
     EXPECT_EQ(window.nextButton()->text(), "&Start >");
@@ -158,6 +160,8 @@ TEST_F(DbfImportWindowTest, MazoviaPeopleBecomeUsersNamedByThePerson)
     const QString path = writeTable("ludzie.dbf", PeopleFixture());
     TeImportzDbf window(DbfImportTarget::Users);
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(window.usersChoice()->isChecked());
     chooseFile(window, path);
     next(window);
@@ -206,6 +210,8 @@ TEST_F(DbfImportWindowTest, EveryCheckStopsOnItsPageAndNothingIsAddedBeforeTheCo
 
     TeImportzDbf window;
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     struct Step
     {
         QString file;          // typed on the first page (null: not on the first page)
@@ -285,6 +291,8 @@ TEST_F(DbfImportWindowTest, TenThousandRecordsAreImportedWithAProgressBar)
     RecordedStatus status;
     TeImportzDbf window;
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     chooseFile(window, path);
     next(window);
     EXPECT_EQ(window.columnList(1)->currentText(), "FIRMA");
@@ -330,6 +338,8 @@ TEST_F(DbfImportWindowTest, LauncherCommandOpensTheWizardForTheContractors)
         auto *wizard = qobject_cast<TeImportzDbf *>(w);
         ASSERT_NE(wizard, nullptr);
         opened = true;
+        wizard->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
         EXPECT_TRUE(wizard->contractorsChoice()->isChecked());
         EXPECT_TRUE(wizard->fileEdit()->hasFocus());
         QTest::keyClick(wizard->fileEdit(), Qt::Key_Escape);

@@ -403,6 +403,12 @@ TEST_F(Browser, CommandsOfMissingSubsystemsWaitDisabledAndWorkOnceBound)
     bound->bZrobKopie()->click();
     EXPECT_EQ(backups, 1);
     BindDatabaseBrowserCommand(PolecenieBazDanych::ZrobKopieZapasowa, {});
+    // The desktop binds the dBase import of parties, for the party tabs and the transfer browser.
+    BindDatabaseBrowserWindows();
+    EXPECT_TRUE(window()->Zakladka(db::Uzytkownicy)->bDbf()->isEnabled());
+    EXPECT_TRUE(DatabaseBrowserCommandHandler(PolecenieBazDanych::ImportPlanuDbf));
+    for (PolecenieBazDanych c : {PolecenieBazDanych::ImportDbf, PolecenieBazDanych::ImportPlanuDbf})
+        BindDatabaseBrowserCommand(c, {});
 
     // WELORAT_KEEP_PRINTS=<folder> keeps a picture of the window there, to look at.
     const QString keep = qEnvironmentVariable("WELORAT_KEEP_PRINTS");

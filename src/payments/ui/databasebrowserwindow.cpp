@@ -5,6 +5,7 @@
 #include "base/ui/launchercommands.h"
 #include "base/ui/windowhelpers.h"
 #include "journal/ui/journalwindow.h"
+#include "parties/ui/dbfimportwindow.h"
 #include "parties/ui/partylistwindow.h"
 #include "reference/banks.h"
 #include "reference/ui/bankwindow.h"
@@ -348,4 +349,8 @@ void ShowDatabaseBrowser(QWidget *parent)
 void BindDatabaseBrowserWindows()
 {
     BindLauncherCommand(LauncherCommand::EdycjaBazDanych, [] { ShowDatabaseBrowser(QApplication::activeWindow()); });
+    // The dBase import brings parties into the users or the contractors (chosen in its first
+    // page); from the transfer browser too: it files no payments and leaves the plan as it is.
+    for (PolecenieBazDanych command : {PolecenieBazDanych::ImportDbf, PolecenieBazDanych::ImportPlanuDbf})
+        BindDatabaseBrowserCommand(command, [] { ImportPartiesFromDbf(QApplication::activeWindow()); });
 }
