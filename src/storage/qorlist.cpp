@@ -42,6 +42,7 @@ DatabasePathResolver &resolver()
 }
 
 bool g_oneShot = false;
+bool g_savingStopped = false;
 
 void showMessage(const QString &text, const QString &detail = QString())
 {
@@ -100,6 +101,16 @@ void SetDatabasePathResolver(DatabasePathResolver r)
 void SetOneShotMode(bool oneShot)
 {
     g_oneShot = oneShot;
+}
+
+void StopSavingLists()
+{
+    g_savingStopped = true;
+}
+
+bool SavingListsStopped()
+{
+    return g_savingStopped;
 }
 
 // ---- items
@@ -397,6 +408,10 @@ bool tQorList::LoadFromFile(const QString &fileName, bool onlyIfEmpty)
 
 bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
 {
+    if (g_savingStopped) {
+        AppendLog(QStringLiteral("Nie zapisuję pliku po odtworzeniu danych z kopii zapasowej: ") + fileName);
+        return false;
+    }
     QString path = fileName;
     bool cancelled = false;
     try {

@@ -122,3 +122,7 @@ using DatabasePathResolver = std::function<QString(int databaseId, const QString
 void SetDatabasePathResolver(DatabasePathResolver resolver);
 // Set by start-up when the program runs one of its one-shot modes (no empty files created).
 void SetOneShotMode(bool oneShot);
+// After files were restored from a backup the program ends; from then on no list is written
+// (SaveToFile returns false and logs it), so the data in memory never overwrite them.
+void StopSavingLists();
+bool SavingListsStopped();
