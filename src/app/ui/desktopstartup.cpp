@@ -20,8 +20,12 @@
 #include "printing/ui/desktopprint.h"
 #include "printing/ui/printingwindows.h"
 #include "reference/ui/referencewindows.h"
+#include "storage/fullbackup.h"
+#include "storage/qorlist.h"
+#include "storage/ui/storagewindows.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QTimer>
 
 #include <memory>
@@ -72,6 +76,7 @@ int RunDesktop(int argc, char **argv)
     SetPrintFrontend(&printing);
 
     BindShellWindows();
+    BindStorageWindows();
     BindReferenceWindows();
     BindPrintingWindows();
     BindPartyWindows();
@@ -114,7 +119,13 @@ int RunDesktop(int argc, char **argv)
                       mainWindow = std::make_unique<TeMain>();
                       mainWindow->show();
                   },
-                  [&] { mainWindow.reset(); }});
+                  [&] {
+                      // The reminder of a full backup comes as the user ends the day's work
+                      // (never after a restore, which ends the program on purpose).
+                      if (mainWindow && !SavingListsStopped())
+                          RemindOfFullBackup(QDate::currentDate());
+                      mainWindow.reset();
+                  }});
 
     int code = 0;
     try {
