@@ -1,3 +1,4 @@
+#include "backupcommands.h"
 #include "bankcommands.h"
 #include "base/messages.h"
 #include "base/qorerror.h"
@@ -43,6 +44,8 @@ const CliCommand kCommands[] = {
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
+    {"backup", "backup [--reference] PLIK.qor", backupCommand},
+    {"restore", "restore PLIK.qor NAZWA_PLIKU...", restoreCommand},
 };
 
 void usage(QTextStream &err)
