@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6svg6-dev libgl-dev
   libgcab-dev gcab libshp-dev libqrencode-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth zbar-tools
   fonts-dejavu-core fonts-liberation2
 )
 # clang and its runtime are needed only for the fuzz targets.

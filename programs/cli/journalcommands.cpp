@@ -31,6 +31,19 @@ const TDziennikItem &recordAt(tQorList &list, const QString &number)
 
 } // namespace
 
+void LoadRecordFile(const QString &file, tQorList &list)
+{
+    RegisterStorageTypes();
+    RegisterJournalTypes();
+    if (!QFileInfo::exists(file))
+        throw QorError(QStringLiteral("Nie mogę odczytać pliku: plik nie istnieje.\n") + file);
+    if (!list.LoadFromFile(file)) {
+        const QString error = LastStorageError();
+        throw QorError(QStringLiteral("Nie mogę odczytać pliku.\n") + file
+                       + (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
+    }
+}
+
 int journalCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QStringList args = arguments;
@@ -43,17 +56,8 @@ int journalCommand(const QStringList &arguments, QTextStream &out, QTextStream &
         return 2;
     }
 
-    RegisterStorageTypes();
-    RegisterJournalTypes();
-    const QString file = args.at(0);
-    if (!QFileInfo::exists(file))
-        throw QorError(QStringLiteral("Nie mogę odczytać pliku: plik nie istnieje.\n") + file);
     tQorGenericLIst list;
-    if (!list.LoadFromFile(file)) {
-        const QString error = LastStorageError();
-        throw QorError(QStringLiteral("Nie mogę odczytać pliku.\n") + file
-                       + (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
-    }
+    LoadRecordFile(args.at(0), list);
 
     if (!elixir.isEmpty()) {
         out << LiniaElixir(recordAt(list, elixir)) << '\n';

@@ -3,10 +3,12 @@
 #include "base/messages.h"
 #include "base/qorerror.h"
 #include "buildinfo.h"
+#include "cashcommands.h"
 #include "cli.h"
 #include "datecommands.h"
 #include "journalcommands.h"
 #include "officecommands.h"
+#include "paymentcodecommands.h"
 #include "rulescommands.h"
 #include "slipcommands.h"
 #include "storagecommands.h"
@@ -43,7 +45,10 @@ const CliCommand kCommands[] = {
     {"bank", "bank NUMER-KONTA", bankCommand},
     {"print-slip", "print-slip --kind N --pdf PLIK.pdf [--payer-name …] [--amount 1234,56] [--cash] …", printSlipCommand},
     {"journal", "journal PLIK [--elixir N | --videotel N --key KLUCZ]", journalCommand},
+    {"cash-report", "cash-report PLIK", cashReportCommand},
     {"micro-account", "micro-account NIP|PESEL", microAccountCommand},
+    {"zus-account", "zus-account NIP --range NNN", zusAccountCommand},
+    {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
     {"backup", "backup [--reference] PLIK.qor", backupCommand},
     {"restore", "restore PLIK.qor NAZWA_PLIKU...", restoreCommand},
 };

@@ -7,6 +7,7 @@
 #include "printing/taxslips.h"
 #include "printing/zusslips.h"
 #include "rules/amounts.h"
+#include "rules/taxforms.h"
 #include "slipblockoptions.h"
 #include "zusoptions.h"
 
@@ -62,8 +63,8 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
         err << "Podaj rodzaj druku (--kind N) i plik wynikowy (--pdf PLIK.pdf).\n";
         return 2;
     }
-    if (idKind.size() != 1 || !QStringLiteral("NRP12").contains(idKind)) {
-        err << idKind << " nie jest rodzajem identyfikatora (N, R, P, 1, 2).\n";
+    if (idKind.size() != 1 || !RodzajIdentyfikatoraDlaLitery(idKind.at(0))) {
+        err << idKind << " nie jest rodzajem identyfikatora (N, R, P, 1, 2, 3).\n";
         return 2;
     }
     const std::optional<Kwota> kwota = OdczytajKwote(amount);
@@ -86,8 +87,13 @@ int printSlipCommand(const QStringList &arguments, QTextStream &out, QTextStream
     PdfFileFrontend frontend(QFileInfo(pdf).absoluteFilePath());
     dpKeepChoice = false;
     const bool tax = z.rodzaj == 36 || z.rodzaj == 37 || z.rodzaj == 40;
-    if (!(tax ? DrukujPodatek(z.rodzaj, z.platnik, z.odbiorca, z.odbiorca.Konto, form, period, z.drukujDate,
-                              z.drukujKwote, z.data, z.kwota, obligation, idKind.at(0), id)
+    DanePodatkowe podatek;
+    podatek.Symbol = form;
+    podatek.Okres = period;
+    podatek.Zobowiazanie = obligation;
+    podatek.RodzajIdentyfikatora = idKind.at(0);
+    podatek.Identyfikator = id;
+    if (!(tax ? DrukujPodatek(PlatnoscPodatkuZeZlecenia(z, podatek))
               : RodzajZus(z.rodzaj) ? DrukujZus(z.rodzaj, z.platnik, zus, z.drukujDate, z.data)
                                     : DrukujPrzelew(z))) {
         err << "Nie wydrukowano druku rodzaju " << z.rodzaj << ".\n";

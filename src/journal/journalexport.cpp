@@ -6,9 +6,11 @@
 #include "base/paths.h"
 #include "base/qorerror.h"
 #include "journal/journal.h"
+#include "printing/slipblock.h"
 #include "reference/banks.h"
 #include "rules/amounts.h"
 #include "rules/dates.h"
+#include "rules/taxforms.h"
 #include "rules/textutil.h"
 
 #include <QFile>
@@ -76,7 +78,17 @@ QString LiniaElixir(const TDziennikItem &r)
     const QorDateTime date = r.Data().isNull() ? QorDateTime::today() : r.Data();
     QString payerName = oneLine(r.Wystawca.Nazwa);
     payerName.replace(QLatin1Char('|'), QLatin1Char(' '));
-    QString title = oneLine(r.Tytul());
+    // A tax payment carries the banks' structured details of its tax block instead of the
+    // free title, and the classification of payments to a tax authority.
+    const bool tax = RodzajPodatki(r.Rodzaj()) && r.Blok225.count('\0') != r.Blok225.size();
+    QString title;
+    if (tax) {
+        const DanePodatkowe d = OdczytajBlokPodatkowy(r.Blok225);
+        title = SzczegolyPlatnosciPodatkowej(d.RodzajIdentyfikatora, d.Identyfikator, d.Okres, d.Symbol,
+                                             d.Zobowiazanie);
+    } else {
+        title = oneLine(r.Tytul());
+    }
     title.replace(QLatin1Char('|'), QLatin1Char(' '));
     const QString comma = QStringLiteral(",");
     QStringList f;
@@ -93,7 +105,10 @@ QString LiniaElixir(const TDziennikItem &r)
     f << sortCode(r.Odbiorca.Konto);
     f << elixirText(title.left(35) + QLatin1Char('|') + title.mid(35, 35) + QLatin1Char('|') + title.mid(70, 35)
                     + QLatin1Char('|') + title.mid(105, 35));
-    f << QStringLiteral("\"\"") << QStringLiteral("\"\"") << QStringLiteral("\"51\"");
+    // Field 15, the classification of the order ("klasyfikacja polecenia"): 51 an ordinary
+    // transfer, 71 a payment to a tax authority, as the banks' published descriptions of
+    // their Elixir-O import files give them.
+    f << QStringLiteral("\"\"") << QStringLiteral("\"\"") << (tax ? QStringLiteral("\"71\"") : QStringLiteral("\"51\""));
     return f.join(comma);
 }
 

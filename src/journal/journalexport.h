@@ -13,7 +13,9 @@ class TDziennikItem;
 // removed and a "|" inside one of its parts becomes a space, so the fields keep their form. Accounts are written as their
 // digits and the sort-code fields hold the sort code of the account (digits 3 to 10 of an
 // NRB). Raises "Brak numeru rachunku zleceniodawcy!" or "Brak numeru rachunku odbiorcy!"
-// for a missing account.
+// for a missing account. A tax payment (kinds 36, 37, 40 with a tax block) carries the
+// structured details of its block as its title ("/TI/N…/OKR/…/SFP/…/TXT/…") and the
+// classification 71 instead of 51.
 QString LiniaElixir(const TDziennikItem &record);
 
 // The VideoTel line (without the line end) with the key the user gave (only its digits

@@ -326,31 +326,19 @@ void ZapiszWidokDziennika(const QString &fileName, tQorList &list, const WidokDz
 
 // ---- printing the shown records
 
-namespace {
-// A cell of a table row: "|" separates cells and "<" starts a tag there.
-QString tableCell(QString text)
-{
-    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    text.replace(QLatin1Char('|'), QChar(0x00A6));
-    return text;
-}
-} // namespace
-
 DpTable TabelaDziennika(tQorList &list, const WidokDziennika &w)
 {
     DpTable table;
     QStringList rows;
     QStringList header;
     for (const QString &title : KolumnyDziennika())
-        header << QStringLiteral("<b>") + tableCell(title) + QStringLiteral("</b>");
+        header << QStringLiteral("<b>") + dpTableCell(title) + QStringLiteral("</b>");
     rows << header.join(QLatin1Char('|'));
     for (const QStringList &cells : rowsOf(list, w)) {
         QStringList escaped;
         for (int i = 0; i < cells.size(); ++i) {
             const bool right = i == 0 || i == 3 || i == 4 || i == 5;
-            escaped << (right ? QStringLiteral("<right>") : QString()) + tableCell(cells.at(i));
+            escaped << (right ? QStringLiteral("<right>") : QString()) + dpTableCell(cells.at(i));
         }
         rows << escaped.join(QLatin1Char('|'));
     }

@@ -7,6 +7,8 @@
 #include "printing/taxslips.h"
 #include "reference/banks.h"
 #include "rules/amounts.h"
+#include "rules/periods.h"
+#include "rules/taxforms.h"
 #include "rules/textutil.h"
 #include "storage/tdane.h"
 
@@ -16,6 +18,8 @@ void SprawdzParametrySerii(const ParametrySeriiPodatkowej &p)
         throw QorError(QStringLiteral("Wybierz rodzaj formularza!"));
     if (p.okres.trimmed().isEmpty())
         throw QorError(QStringLiteral("Wybierz okres, za który ma być dokonana wpłata!"));
+    SprawdzSymbol(p.formularz, (p.data.isNull() ? QorDateTime::today() : p.data).date(), true);
+    SprawdzOkres(p.okres.trimmed().toUpper());
 }
 
 QList<QPair<int, int>> NiepoprawneKomorki(const QList<WierszHurtowy> &wiersze)
@@ -89,7 +93,9 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
             break;
         }
         const WierszHurtowy &w = wiersze.at(i);
-        TDane platnik;
+        PlatnoscPodatku slip;
+        slip.rodzaj = rodzaj;
+        TDane &platnik = slip.platnik;
         platnik.Nazwa = w.nazwa;
         platnik.Adres = w.adres;
         platnik.Kod = w.kod;
@@ -97,19 +103,25 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
         platnik.Konto = w.konto;
         platnik.NIP = w.nip;
         platnik.Bank = bankOf(w.konto);
-        TDane odbiorca;
+        TDane &odbiorca = slip.odbiorca;
         odbiorca.Nazwa = w.urzadNazwa;
         odbiorca.Adres = w.urzadAdres;
         odbiorca.Konto = accounts.at(i);
         odbiorca.Bank = bankOf(odbiorca.Konto);
-        const Kwota kwota = ZaokraglijKwote(KwotaZTekstu(w.kwota, Kwota()));
-        const bool drukujKwote = kwota > Kwota();
+        slip.konto = odbiorca.Konto;
+        slip.symbol = symbol;
+        slip.okres = okres;
+        slip.rodzajId = u'N';
+        slip.identyfikator = w.nip;
+        slip.kwota = ZaokraglijKwote(KwotaZTekstu(w.kwota, Kwota()));
+        slip.drukujKwote = slip.kwota > Kwota();
+        slip.drukujDate = false;
+        slip.data = data;
+        slip.gotowka = w.konto.trimmed().isEmpty();
 
-        dpCashPayment = w.konto.trimmed().isEmpty();
         if (i > 0 && p.szybko)
             dpKeepChoice = true;
-        const bool printed = DrukujPodatek(rodzaj, platnik, odbiorca, odbiorca.Konto, symbol, okres, false,
-                                           drukujKwote, data, kwota, QString(), u'N', w.nip);
+        const bool printed = DrukujPodatek(slip);
         if (!printed || dpPreview || !dpPrinted) {
             wynik.nieudana = true;
             break;
@@ -122,10 +134,10 @@ WynikSeriiPodatkowej DrukujSeriePodatkowa(const QList<WierszHurtowy> &wiersze, c
         wpis.wystawca = &platnik;
         wpis.odbiorca = &filedRecipient;
         wpis.drukujDate = false;
-        wpis.drukujKwote = drukujKwote;
-        wpis.gotowka = dpCashPayment;
+        wpis.drukujKwote = slip.drukujKwote;
+        wpis.gotowka = slip.gotowka;
         wpis.data = data;
-        wpis.kwota = kwota;
+        wpis.kwota = slip.kwota;
         wpis.tytul = tytul;
         wpis.blok225 = last.jest ? &last.blok : nullptr;
         DodajDoDziennika(wpis);

@@ -1,6 +1,7 @@
 #include "payments/bulktaxtransfers.h"
 
 #include "base/cp1250.h"
+#include "base/messageformat.h"
 #include "base/qorerror.h"
 #include "parties/partyrecord.h"
 #include "reference/taxoffices.h"
@@ -109,7 +110,9 @@ QString KontoWiersza(const WierszHurtowy &w, const QString &formularz, const QSt
 {
     // The bulk kinds read "VAT: 222-2"; the rule knows the single form's "-222-2".
     const QString kind = QLatin1Char('-') + PrzyrostekRodzajuKonta(rodzajKonta);
-    const bool toMicro = PlatnoscNaMikrorachunek(formularz, kind) && MaMikrorachunek(w.nip);
+    // PIT, CIT, VAT and the other taxes of the micro-account go there always: a row whose
+    // NIP makes no micro-account stops with the reason, never falls back to an office.
+    const bool toMicro = PlatnoscNaMikrorachunek(formularz, kind);
     if (mikro)
         *mikro = toMicro;
     if (toMicro)
@@ -134,7 +137,7 @@ QString StatusWiersza(int wiersz, int wierszy, const WierszHurtowy &w, int kolum
         if (mikro)
             text += QStringLiteral(" (mikrorachunek podatkowy)");
     } catch (const QorError &e) {
-        text += e.text().section(QLatin1Char('\n'), 0, 0);
+        text += StripMessageMarks(e.text()).section(QLatin1Char('\n'), 0, 0);
     }
     return text;
 }

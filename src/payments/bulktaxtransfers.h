@@ -46,10 +46,10 @@ bool KomorkaPoprawna(int kolumna, const QString &tekst);
 bool WierszPoprawny(const WierszHurtowy &w);
 
 // The account the row's slip carries for the form symbol entry and the account kind entry
-// ("VAT: 222-2"): the payer's tax micro-account when the payment goes there and the NIP
-// makes one; otherwise the office's account for the tax kind; for a row without an office
-// the "konto" cell. `mikro` tells which it was. Raises the office's message when its
-// account cannot be built.
+// ("VAT: 222-2"): the payer's tax micro-account when the payment goes there (a NIP that
+// makes none raises the reason); otherwise the office's account for the tax kind; for a
+// row without an office the "konto" cell. `mikro` tells which it was. Raises the office's
+// message when its account cannot be built.
 QString KontoWiersza(const WierszHurtowy &w, const QString &formularz, const QString &rodzajKonta,
                      bool *mikro = nullptr);
 // The status line of the current cell: "%d z %d: ", "To pole musi być wypełnione!" for an

@@ -69,25 +69,18 @@ QString OpisUrzeduDlaNipu(const QString &nip, TUrzadSkarbowy **urzad)
     }
 }
 
-bool MikrorachunekMozliwy(const QString &rodzajKonta, const QString &formularz, QChar rodzajId,
-                          const QString &identyfikator)
-{
-    if (rodzajId != QLatin1Char('N') && rodzajId != QLatin1Char('P'))
-        return false;
-    const QString digits = IdentyfikatorNaDruk(rodzajId, identyfikator);
-    const bool valid = rodzajId == QLatin1Char('N') ? digits.size() == 10 && SprawdzNip(digits)
-                                                     : digits.size() == 11 && SprawdzPesel(digits);
-    return valid && PlatnoscNaMikrorachunek(formularz, rodzajKonta);
-}
-
 KontoPrzelewu KontoDlaUrzedu(const TUrzadSkarbowy *urzad, const QString &rodzajKonta, const QString &formularz,
-                             QChar rodzajId, const QString &identyfikator, bool naUrzad)
+                             QChar rodzajId, const QString &identyfikator)
 {
     KontoPrzelewu k;
-    if (!naUrzad && MikrorachunekMozliwy(rodzajKonta, formularz, rodzajId, identyfikator)) {
-        k.konto = Mikrorachunek(IdentyfikatorNaDruk(rodzajId, identyfikator));
+    if (PlatnoscNaMikrorachunek(formularz, rodzajKonta)) {
         k.mikrorachunek = true;
-        k.opis = QStringLiteral("mikrorachunek podatkowy");
+        try {
+            k.konto = MikrorachunekPlatnika(rodzajId, identyfikator);
+            k.opis = QStringLiteral("mikrorachunek podatkowy");
+        } catch (const QorError &e) {
+            k.opis = StripMessageMarks(e.text()).section(QLatin1Char('\n'), 0, 0);
+        }
         return k;
     }
     if (!urzad) {
@@ -113,8 +106,19 @@ PrzeliczoneOdsetki PrzeliczOdsetki(Kwota kwotaZobowiazania, QorDateTime termin, 
                                    const StawkiOdsetek &stawki)
 {
     PrzeliczoneOdsetki w;
-    if (dolicz)
-        w.odsetki = ObliczOdsetkiPodatkowe(kwotaZobowiazania, termin, data, stawki, stawka);
+    if (dolicz) {
+        try {
+            w.odsetki = ObliczOdsetkiPodatkowe(kwotaZobowiazania, termin, data, stawki, stawka);
+        } catch (const QorError &e) {
+            // Interest that cannot be counted is shown and stops the printing; it is never
+            // taken as none.
+            w.blad = e.text();
+            w.zobowiazanie = ZobowiazanieOdsetekProgramu(zobowiazanie) ? QString() : zobowiazanie;
+            w.nota = StripMessageMarks(e.text()).section(QLatin1Char('\n'), 0, 0);
+            w.notaWidoczna = true;
+            return w;
+        }
+    }
     w.doliczone = w.odsetki.naleznie;
     if (w.doliczone.units() > 0) {
         w.zobowiazanie = ZobowiazanieZOdsetkami(w.doliczone);
@@ -182,12 +186,12 @@ void SprawdzPrzelew(const QString &formularz, const QString &okres, const QStrin
         StopWith(QStringLiteral("Wpisz rok!"));
 }
 
-QString TytulPrzelewu(const PrzelewPodatkowy &p)
+QString TytulPrzelewu(const PlatnoscPodatku &p)
 {
     return p.symbol + QLatin1Char(' ') + p.okres + QLatin1Char(' ') + p.zobowiazanie;
 }
 
-QByteArray BlokPrzelewu(const PrzelewPodatkowy &p)
+QByteArray BlokPrzelewu(const PlatnoscPodatku &p)
 {
     DanePodatkowe d;
     d.RodzajIdentyfikatora = p.rodzajId;
@@ -201,7 +205,7 @@ QByteArray BlokPrzelewu(const PrzelewPodatkowy &p)
     return BlokPodatkowy(d);
 }
 
-TDziennikItem *ZapiszPrzelewWDzienniku(const PrzelewPodatkowy &p)
+TDziennikItem *ZapiszPrzelewWDzienniku(const PlatnoscPodatku &p)
 {
     TDane odbiorca = p.odbiorca;
     odbiorca.Konto = p.konto;

@@ -4,6 +4,7 @@
 // NIP, late-payment interest in the obligation and the amount, the quick payments, the
 // page checks, and the journal record of a printed payment.
 #include "journal/journal.h"
+#include "printing/taxslips.h"
 #include "rules/interest.h"
 #include "rules/kwota.h"
 #include "rules/qordatetime.h"
@@ -44,16 +45,14 @@ struct KontoPrzelewu
     bool mikrorachunek = false;
     QString opis;             // the explanation shown under the account
 };
-// The account of an office payment. When the payment goes to the micro-account (by its
-// form symbol, or by the account kind without one) and the identifier is a valid NIP or
-// PESEL (kind N or P), and `naUrzad` is not set, the payer's micro-account; otherwise the
-// office's account for the kind ("- (wybierz urząd skarbowy)" without an office; an office
-// without a usable account gives an empty account and the reason in `opis`).
+// The account of an office payment. A payment that goes to the micro-account (by its form
+// symbol, or by the account kind without one) goes there always: to the payer's
+// micro-account when the identifier is a valid NIP or PESEL (kind N or P), to no account
+// otherwise, `opis` asking for one. Other payments go to the office's account for the kind
+// ("- (wybierz urząd skarbowy)" without an office; an office without a usable account gives
+// an empty account and the reason in `opis`).
 KontoPrzelewu KontoDlaUrzedu(const TUrzadSkarbowy *urzad, const QString &rodzajKonta, const QString &formularz,
-                             QChar rodzajId, const QString &identyfikator, bool naUrzad);
-// Whether the micro-account may stand for this payment at all (whatever the switch).
-bool MikrorachunekMozliwy(const QString &rodzajKonta, const QString &formularz, QChar rodzajId,
-                          const QString &identyfikator);
+                             QChar rodzajId, const QString &identyfikator);
 extern const char16_t kBrakUrzedu[];       // "- (wybierz urząd skarbowy)"
 extern const char16_t kBrakKontrahenta[];  // "wybierz kontrahenta"
 
@@ -69,12 +68,14 @@ struct PrzeliczoneOdsetki
     bool notaWidoczna = false;  // only when the computed interest is above zero
     bool zmienKwote = false;    // the amount becomes `kwota`
     Kwota kwota;
+    QString blad;               // why the interest cannot be counted (then nothing else changes)
 };
 // Interest on the obligation amount from the due date to the payment date (none with the
 // box off). Charged interest puts "W TYM ODS." and the amount into the obligation field;
 // otherwise the field is cleared only when it holds that text of the program, so a text
 // the user typed stays. The amount becomes the obligation amount plus the interest only
-// when an obligation amount was given.
+// when an obligation amount was given. Interest that cannot be counted (a day before the
+// first known rate) leaves its message in `blad` and its headline in the note.
 PrzeliczoneOdsetki PrzeliczOdsetki(Kwota kwotaZobowiazania, QorDateTime termin, QorDateTime data, bool dolicz,
                                    StawkaPodatkowa stawka, const QString &zobowiazanie,
                                    const StawkiOdsetek &stawki);
@@ -106,30 +107,13 @@ void SprawdzPrzelew(const QString &formularz, const QString &okres, const QStrin
 
 // ---- printing and the journal
 
-struct PrzelewPodatkowy
-{
-    int rodzaj = 40;
-    TDane platnik;
-    TDane odbiorca;
-    QString konto;          // the account printed
-    QString symbol;         // the slip texts
-    QString okres;
-    QString zobowiazanie;
-    QChar rodzajId = QLatin1Char('N');
-    QString identyfikator;
-    Kwota kwota;
-    QorDateTime data;
-    bool drukujKwote = true;
-    bool drukujDate = true;
-    bool gotowka = false;
-};
 // "symbol okres zobowiązanie".
-QString TytulPrzelewu(const PrzelewPodatkowy &p);
-// The 225-byte tax block of the payment, with the account printed.
-QByteArray BlokPrzelewu(const PrzelewPodatkowy &p);
+QString TytulPrzelewu(const PlatnoscPodatku &p);
+// The 225-byte tax block of the payment, with the account printed (`konto`).
+QByteArray BlokPrzelewu(const PlatnoscPodatku &p);
 // Files the printed payment at the head of the journal: the recipient carries the printed
-// account and its bank. Nothing after a preview.
-TDziennikItem *ZapiszPrzelewWDzienniku(const PrzelewPodatkowy &p);
+// account (`konto`) and its bank. Nothing after a preview.
+TDziennikItem *ZapiszPrzelewWDzienniku(const PlatnoscPodatku &p);
 
 extern const char16_t kWydrukowanoPoprawnie[];
 extern const char16_t kNieUdaloSieWydrukowac[];

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 QList<RunningProcess> RunningProcesses()
 {
@@ -19,4 +21,21 @@ QList<RunningProcess> RunningProcesses()
     }
 #endif
     return out;
+}
+
+bool UruchomKalkulator()
+{
+#ifdef Q_OS_WIN
+    const QStringList programs = {QStringLiteral("calc.exe")};
+#else
+    const QStringList programs = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                  QStringLiteral("mate-calc"), QStringLiteral("galculator"),
+                                  QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+#endif
+    for (const QString &program : programs) {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (!path.isEmpty() && QProcess::startDetached(path, {}))
+            return true;
+    }
+    return false;
 }

@@ -117,6 +117,11 @@ struct PrintOptions
     QString FormatNumeru = QStringLiteral("0/mm/yyyy");
     QString NazwaSWW = QStringLiteral("SWW/PKWiU");
     QList<NumeracjaDokumentu> numeracja = domyslnaNumeracja();
+    // The closing texts of the e-mail confirmations of an order, an invoice and a payment:
+    // typed in the invoice options for this run only, never stored.
+    QString stopkaZamowienia;
+    QString stopkaFaktury;
+    QString stopkaZaplaty;
 
     // The face name each font had in the settings when it was read, and the face that stood
     // in for it: a face missing on this machine is written back as it was stored, so the

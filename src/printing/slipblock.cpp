@@ -113,6 +113,9 @@ namespace {
 
 constexpr Slot kIdentyfikator{1, 14}, kSymbol{16, 6}, kZobowiazanie{23, 21}, kOkres{45, 7}, kNazwa{53, 50},
     kAdres{104, 50}, kKonto{155, 50};
+// A symbol longer than its six characters is written whole in the block's spare end as
+// well; readers that know only the first slot still find its beginning there.
+constexpr Slot kSymbolPelny{206, 18};
 
 } // namespace
 
@@ -128,6 +131,8 @@ QByteArray BlokPodatkowy(const DanePodatkowe &d)
         block[0] = cp1250::encode(QString(d.RodzajIdentyfikatora)).at(0);
     putString(block, kIdentyfikator, d.Identyfikator);
     putString(block, kSymbol, d.Symbol);
+    if (d.Symbol.size() > kSymbol.length)
+        putString(block, kSymbolPelny, d.Symbol);
     putString(block, kZobowiazanie, d.Zobowiazanie);
     putString(block, kOkres, d.Okres);
     putString(block, kNazwa, d.Nazwa);
@@ -144,6 +149,9 @@ DanePodatkowe OdczytajBlokPodatkowy(const QByteArray &blok)
         d.RodzajIdentyfikatora = cp1250::decode(block.left(1)).at(0);
     d.Identyfikator = getString(block, kIdentyfikator);
     d.Symbol = getString(block, kSymbol);
+    const QString pelny = getString(block, kSymbolPelny);
+    if (pelny.size() > d.Symbol.size() && pelny.startsWith(d.Symbol))
+        d.Symbol = pelny;
     d.Zobowiazanie = getString(block, kZobowiazanie);
     d.Okres = getString(block, kOkres);
     d.Nazwa = getString(block, kNazwa);

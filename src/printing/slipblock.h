@@ -55,9 +55,9 @@ inline constexpr int kBlokPlatnosci = 225;
 
 struct DanePodatkowe
 {
-    QChar RodzajIdentyfikatora; // N, R, P, 1 or 2
+    QChar RodzajIdentyfikatora; // N, R, P, 1, 2 or 3
     QString Identyfikator;      // up to 14 characters
-    QString Symbol;             // form symbol, 6
+    QString Symbol;             // form symbol, 6; a longer one (up to 18) also at 206
     QString Zobowiazanie;       // obligation identification, 21
     QString Okres;              // period, 7
     QString Nazwa;              // recipient name, 50

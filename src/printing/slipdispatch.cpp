@@ -64,9 +64,10 @@ bool PrzedrukPodatku(const ZlecenieZaplaty &z, const QByteArray &blok)
         urzad.Nazwa = d.Nazwa;
         urzad.Adres = d.Adres;
     }
-    const QString konto = d.Konto.trimmed().isEmpty() ? urzad.Konto : d.Konto;
-    return DrukujPodatek(z.rodzaj, z.platnik, urzad, konto, d.Symbol, d.Okres, z.drukujDate, z.drukujKwote, z.data,
-                         z.kwota, d.Zobowiazanie, d.RodzajIdentyfikatora, d.Identyfikator);
+    // The texts as the record holds them: an abolished symbol prints as it was written.
+    ZlecenieZaplaty zUrzedem = z;
+    zUrzedem.odbiorca = urzad;
+    return DrukujPodatek(PlatnoscPodatkuZeZlecenia(zUrzedem, d));
 }
 
 } // namespace

@@ -345,6 +345,15 @@ void dpDrawTable(int *y, const QRect &area, const DpTable &table)
     TableLayout(table, area).draw(y);
 }
 
+QString dpTableCell(QString text)
+{
+    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    text.replace(QLatin1Char('|'), QChar(0x00A6));
+    return text;
+}
+
 bool dpPrintTable(const QString &jobTitle, DpTable table)
 {
     DpJob job(jobTitle, true, false, true);

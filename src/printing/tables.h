@@ -45,6 +45,10 @@ struct DpTable
     int paddingV = 0;                  // 0.1 mm, above and below it
 };
 
+// A plain text as a table cell: the mark-up characters escaped and "|", which would start
+// the next cell, printed as a broken bar.
+QString dpTableCell(QString text);
+
 // The error of a table whose columns cannot fit the area.
 extern const char *const kTabelaNieDajeSieWydrukowac;
 

@@ -10,6 +10,8 @@
 #include "printing/slips.h"
 #include "reference/banks.h"
 #include "rules/amountwords.h"
+#include "rules/periods.h"
+#include "rules/taxforms.h"
 #include "rules/textutil.h"
 
 #include <QPainter>
@@ -66,30 +68,37 @@ QString IdentyfikatorNaDruk(QChar rodzaj, const QString &identyfikator)
     return out;
 }
 
-bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, const QString &konto,
-                   const QString &symbolFormularza, const QString &okres, bool drukujDate, bool drukujKwote,
-                   QorDateTime data, Kwota kwota, const QString &zobowiazanie, QChar rodzajIdentyfikatora,
-                   const QString &identyfikator)
+bool DrukujPodatek(const PlatnoscPodatku &platnosc)
 {
     dpCheckIdle();
-    if (drukujKwote && kwota < Kwota())
+    if (platnosc.drukujKwote && platnosc.kwota < Kwota())
         StopWith(QStringLiteral("Kwota na wpłacie nie może być ujemna.\nPopraw kwotę (%1) i wydrukuj ponownie.")
-                     .arg(KwotaNaKratkach(kwota, true)));
-    PlatnoscPodatku p;
-    p.rodzaj = rodzaj;
-    p.platnik = platnik;
-    p.odbiorca = odbiorca;
-    p.odbiorca.Konto = KontoPodatkuNaDruk(konto, odbiorca.Konto);
-    p.rodzajId = rodzajIdentyfikatora.toUpper();
+                     .arg(KwotaNaKratkach(platnosc.kwota, true)));
+    PlatnoscPodatku p = platnosc;
+    p.odbiorca.Konto = KontoPodatkuNaDruk(platnosc.konto, platnosc.odbiorca.Konto);
+    p.konto = p.odbiorca.Konto;
+    p.rodzajId = platnosc.rodzajId.toUpper();
     QStringList cut;
-    p.identyfikator = wPolach(IdentyfikatorNaDruk(p.rodzajId, identyfikator), 14, QStringLiteral("identyfikator"), cut);
-    p.symbol = wPolach(symbolFormularza, 6, QStringLiteral("symbol formularza"), cut).toUpper();
-    p.okres = wPolach(okres, 7, QStringLiteral("okres"), cut).toUpper();
-    p.zobowiazanie = wPolach(zobowiazanie, 21, QStringLiteral("identyfikacja zobowiązania"), cut);
-    p.drukujDate = drukujDate;
-    p.drukujKwote = drukujKwote;
-    p.data = data;
-    p.kwota = kwota;
+    p.identyfikator = wPolach(IdentyfikatorNaDruk(p.rodzajId, platnosc.identyfikator), kDlugoscIdentyfikatora,
+                              QStringLiteral("identyfikator"), cut);
+    const QString symbol = platnosc.symbol.trimmed().toUpper();
+    if (p.rodzaj == 36) {
+        p.symbol = wPolach(symbol, KomorkiSymbolu(), QStringLiteral("symbol formularza"), cut);
+    } else {
+        // A pre-printed form has six cells: a longer symbol is never cut into another one.
+        p.symbol = SymbolDoKomorek(symbol);
+        if (p.symbol.isEmpty() && !symbol.isEmpty())
+            StopWith(QStringLiteral("Symbol %1 nie mieści się w %2 kratkach gotowego formularza.\nSkrócony "
+                                    "wskazałby inny formularz. Wydrukuj tę wpłatę na czystej kartce (jest na niej "
+                                    "%3 kratek na symbol) albo zapłać ją przelewem w banku.")
+                         .arg(symbol)
+                         .arg(kKomorkiSymboluNaFormularzu)
+                         .arg(KomorkiSymbolu()));
+    }
+    p.okres = wPolach(platnosc.okres, kDlugoscOkresu, QStringLiteral("okres"), cut).toUpper();
+    p.zobowiazanie = wPolach(platnosc.zobowiazanie, kDlugoscZobowiazania, QStringLiteral("identyfikacja zobowiązania"),
+                             cut);
+    dpCashPayment = p.gotowka;
 
     SprawdzKontoDoDruku(p.odbiorca.Konto);
     if (!dpCashPayment)
@@ -97,13 +106,14 @@ bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, cons
     if (!cut.isEmpty())
         Inform(QStringLiteral("!Nie wszystko mieści się na druku - te pola zostaną obcięte:\n") + cut.join(u'\n'));
 
-    // The journal record is built from what the slip carries.
+    // The journal record is built from what the slip carries; the symbol as it was given,
+    // also when the pre-printed form shows it without its dashes.
     OstatniaPlatnoscPodatkowa &last = ostatni();
     last.jest = true;
     last.odbiorca = p.odbiorca;
     last.dane.RodzajIdentyfikatora = p.rodzajId;
     last.dane.Identyfikator = p.identyfikator;
-    last.dane.Symbol = p.symbol;
+    last.dane.Symbol = p.rodzaj == 36 ? p.symbol : symbol;
     last.dane.Zobowiazanie = p.zobowiazanie;
     last.dane.Okres = p.okres;
     last.dane.Nazwa = p.odbiorca.Nazwa.trimmed();
@@ -111,7 +121,50 @@ bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, cons
     last.dane.Konto = p.odbiorca.Konto;
     last.blok = BlokPodatkowy(last.dane);
 
-    return rodzaj == 36 ? DrukujTeQrPodatki(p) : DrukujPodatekNaFormularzu(p);
+    return p.rodzaj == 36 ? DrukujTeQrPodatki(p) : DrukujPodatekNaFormularzu(p);
+}
+
+bool DrukujPodatek(int rodzaj, const TDane &platnik, const TDane &odbiorca, const QString &konto,
+                   const QString &symbolFormularza, const QString &okres, bool drukujDate, bool drukujKwote,
+                   QorDateTime data, Kwota kwota, const QString &zobowiazanie, QChar rodzajIdentyfikatora,
+                   const QString &identyfikator)
+{
+    ZlecenieZaplaty z;
+    z.rodzaj = rodzaj;
+    z.platnik = platnik;
+    z.odbiorca = odbiorca;
+    z.drukujDate = drukujDate;
+    z.drukujKwote = drukujKwote;
+    z.data = data;
+    z.kwota = kwota;
+    DanePodatkowe d;
+    d.Konto = konto;
+    d.Symbol = symbolFormularza;
+    d.Okres = okres;
+    d.Zobowiazanie = zobowiazanie;
+    d.RodzajIdentyfikatora = rodzajIdentyfikatora;
+    d.Identyfikator = identyfikator;
+    return DrukujPodatek(PlatnoscPodatkuZeZlecenia(z, d));
+}
+
+PlatnoscPodatku PlatnoscPodatkuZeZlecenia(const ZlecenieZaplaty &z, const DanePodatkowe &d)
+{
+    PlatnoscPodatku p;
+    p.rodzaj = z.rodzaj;
+    p.platnik = z.platnik;
+    p.odbiorca = z.odbiorca;
+    p.konto = d.Konto.trimmed().isEmpty() ? z.odbiorca.Konto : d.Konto;
+    p.symbol = d.Symbol;
+    p.okres = d.Okres;
+    p.zobowiazanie = d.Zobowiazanie;
+    p.rodzajId = d.RodzajIdentyfikatora;
+    p.identyfikator = d.Identyfikator;
+    p.kwota = z.kwota;
+    p.data = z.data;
+    p.drukujKwote = z.drukujKwote;
+    p.drukujDate = z.drukujDate;
+    p.gotowka = dpCashPayment;
+    return p;
 }
 
 namespace {
@@ -153,9 +206,9 @@ void czescPodatkowa(const PlatnoscPodatku &p, QPoint origin, bool znaczniki)
     cells(x0, y(63.5), x0 + mmX(70), 14, p.identyfikator);
     cells(x0 + mmX(75), y(63.5), x0 + mmX(80), 1, p.rodzajId.isNull() ? QString() : QString(p.rodzajId));
     cells(x0 + mmX(95), y(63.5), x0 + mmX(130), 7, p.okres);
-    cells(x0, y(72.0), x0 + mmX(30), 6, p.symbol);
+    cells(x0, y(72.0), x0 + mmX(30), kKomorkiSymboluNaFormularzu, p.symbol);
     // 21 cells: the obligation identification is 21 characters long.
-    cells(x0 + mmX(30), y(72.0), x1, 21, p.zobowiazanie);
+    cells(x0 + mmX(30), y(72.0), x1, kDlugoscZobowiazania, p.zobowiazanie);
     DataWCzesciFormularza(TekstDatyPrzelewu(p.data, p.drukujDate), left, top);
     if (znaczniki)
         ZnacznikiCzesciFormularza(left, top);

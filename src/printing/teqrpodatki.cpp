@@ -9,6 +9,9 @@
 #include "printing/reportwp.h"
 #include "printing/slips.h"
 #include "rules/amountwords.h"
+#include "rules/taxforms.h"
+
+#include <string>
 
 namespace {
 
@@ -42,9 +45,16 @@ void zbudujTeQrPodatki(Report &r)
         {"przID", 15.5, 62.7, 70.0, 6.1, 14, "", "BP SK KL LD LG WL", false},
         {"przTypID", 90.8, 62.7, 5.0, 6.1, 1, "U", "BP SK KL LD LG WL", false},
         {"przOkres", 110.9, 62.7, 35.0, 6.1, 7, "RRULJLJ", "BP SK KL LD LG WL", false},
-        {"przFormularz", 15.5, 71.7, 30.0, 6.1, 6, "L____J", "BP SK KL LD LG WL", false},
-        // The obligation takes 21 characters: 21 cells of 5 mm fill the row to the slip's edge.
-        {"przZobowiazanie", 45.2, 71.7, 105.0, 6.1, 21, "", "BP SK KL LD LG WL", false},
+    });
+    // The form symbol takes as many cells as the longest symbol in use needs, the obligation
+    // its 21 characters; together they fill the row's 135 mm to the slip's edge.
+    const int symbol = KomorkiSymbolu();
+    const double cell = 135.0 / (symbol + kDlugoscZobowiazania);
+    const std::string mask = "L" + std::string(symbol - 2, '_') + "J";
+    DodajPola(r.band, {
+        {"przFormularz", 15.5, 71.7, cell * symbol, 6.1, symbol, mask.c_str(), "BP SK KL LD LG WL", false},
+        {"przZobowiazanie", 15.5 + cell * symbol, 71.7, cell * kDlugoscZobowiazania, 6.1, kDlugoscZobowiazania, "",
+         "BP SK KL LD LG WL", false},
     });
     UstawWalute(r.band);
     DodajOpisy(r.band, {
@@ -61,8 +71,9 @@ void zbudujTeQrPodatki(Report &r)
         {"10. typ identyfikatora", 80.2, 59.5, 6},
         {"11. okres (rok, typ okresu, nr okresu)", 108.7, 59.5, 6},
         {"12. symbol formularza lub płatności", 15.9, 68.5, 6},
-        {"13. identyfikacja zobowiązania (rodzaj dokumentu, np. decyzja, tyt. wykonawczy, postanowienie)", 59.3,
-         68.5, 6},
+        // Above its own field, which begins where the symbol's cells end.
+        {"13. identyfikacja zobowiązania (rodzaj dokumentu, np. decyzja, tyt. wykonawczy, postanowienie)",
+         15.9 + cell * symbol, 68.5, 6},
     });
     DodajZnaczniki(r.band, {{13.8, 2.1, 7.9, false}, {145.5, 2.1, 7.9, false}, {13.8, 79.6, 8.0, false},
                             {13.5, 2.4, 7.9, true},  {153.2, 2.4, 7.9, true},  {13.5, 72.0, 7.9, true}});

@@ -36,7 +36,7 @@ void ZamienPierwsze(QString &text, const QString &find, const QString &replaceme
 }
 
 // The format's letters read over a date and time, with no locale involved.
-QString Sformatuj(const QString &format, const QDate &d, const QTime &t)
+QString Sformatuj(const QString &format, const QDate &d, const QTime &t, QChar separator)
 {
     QString out;
     bool poGodzinie = false; // the last field was h or hh: m and mm then mean minutes
@@ -66,11 +66,11 @@ QString Sformatuj(const QString &format, const QDate &d, const QTime &t)
             else if (run == 4)
                 out += QString::fromUtf16(slowa::kDniTygodnia[IndeksDniaTygodnia(d)]);
             else if (run == 5)
-                out += Sformatuj(QStringLiteral("d/mm/yyyy"), d, t);
+                out += Sformatuj(QStringLiteral("d/mm/yyyy"), d, t, separator);
             else
                 out += Sformatuj(QStringLiteral("d \"%1\" yyyy")
                                      .arg(QString::fromUtf16(slowa::kMiesiaceDopelniacz[d.month() - 1])),
-                                 d, t);
+                                 d, t, separator);
             poGodzinie = false;
             break;
         case u'm':
@@ -118,20 +118,20 @@ QString Sformatuj(const QString &format, const QDate &d, const QTime &t)
             poGodzinie = false;
             break;
         case u't':
-            out += Sformatuj(run == 1 ? QStringLiteral("h:nn") : QStringLiteral("h:nn:ss"), d, t);
+            out += Sformatuj(run == 1 ? QStringLiteral("h:nn") : QStringLiteral("h:nn:ss"), d, t, separator);
             if (run > 2)
                 run = 2;
             poGodzinie = false;
             break;
         case u'c':
-            out += Sformatuj(QStringLiteral("ddddd"), d, t);
+            out += Sformatuj(QStringLiteral("ddddd"), d, t, separator);
             if (t.msecsSinceStartOfDay() != 0)
-                out += u' ' + Sformatuj(QStringLiteral("h:nn:ss"), d, t);
+                out += u' ' + Sformatuj(QStringLiteral("h:nn:ss"), d, t, separator);
             run = 1;
             poGodzinie = false;
             break;
         case u'/':
-            out += QChar(kSeparatorDaty);
+            out += separator;
             run = 1;
             break;
         default:
@@ -146,7 +146,7 @@ QString Sformatuj(const QString &format, const QDate &d, const QTime &t)
 
 } // namespace
 
-QString FormatujDate(const QString &format, QorDateTime date)
+QString FormatujDate(const QString &format, QorDateTime date, QChar separatorDaty)
 {
     const QDate d = date.date();
     if (!d.isValid())
@@ -156,7 +156,7 @@ QString FormatujDate(const QString &format, QorDateTime date)
                    u'"' + QString::fromUtf16(slowa::kMiesiaceDopelniacz[d.month() - 1]) + u'"');
     ZamienPierwsze(f, QStringLiteral("%r"), u'"' + LiczbaRzymska(d.month()).toLower() + u'"');
     ZamienPierwsze(f, QStringLiteral("%R"), u'"' + LiczbaRzymska(d.month()) + u'"');
-    QString out = Sformatuj(f, d, date.time());
+    QString out = Sformatuj(f, d, date.time(), separatorDaty);
     out.replace(u'#', u'"');
     out.replace(u'`', u'\'');
     return out;

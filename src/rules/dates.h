@@ -37,11 +37,11 @@ QString DataICzas(QorDateTime date);
 //   yy, yyyy   year in two / four digits
 //   h, hh      hour (0..23); n, nn minutes; s, ss seconds; z, zzz milliseconds
 //   t, tt      time as "h:mm" / "h:mm:ss"; c the date and, when not midnight, the time
-//   /          the date separator "-"; :  the time separator
+//   /          the date separator (`separatorDaty`, "-" unless given); :  the time separator
 //   "…", '…'   text written as it stands
 // Any other character is written as it stands. After formatting every "#" in the result
 // becomes a double quote and every "`" an apostrophe.
-QString FormatujDate(const QString &format, QorDateTime date);
+QString FormatujDate(const QString &format, QorDateTime date, QChar separatorDaty = QChar(kSeparatorDaty));
 
 // How far the date is from today (from `dzisiaj`), in words: "dzisiaj", "jutro",
 // "za tydzień", "przedwczoraj", "ponad dwa tygodnie temu", "za 45 dni", "3 miesiące temu".

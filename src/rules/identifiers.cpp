@@ -77,10 +77,23 @@ bool SprawdzRegon(const QString &text)
     return true;
 }
 
-bool SprawdzPesel(const QString &text)
+QDate DataUrodzeniaZPesel(const QString &text)
 {
     const QString d = TylkoCyfry(text);
     if (d.size() != 11)
+        return QDate();
+    // The month carries the century: +80 for the 1800s, none for the 1900s, +20, +40, +60
+    // for the 2000s, 2100s and 2200s.
+    const int yy = d.left(2).toInt(), mm = d.mid(2, 2).toInt(), dd = d.mid(4, 2).toInt();
+    static const int centuries[] = {1900, 2000, 2100, 2200, 1800};
+    const int century = centuries[(mm / 20) % 5];
+    return QDate(century + yy, mm % 20, dd);
+}
+
+bool SprawdzPesel(const QString &text)
+{
+    const QString d = TylkoCyfry(text);
+    if (d.size() != 11 || !DataUrodzeniaZPesel(d).isValid())
         return false;
     return digit(d, 10) == (10 - weightedSum(d, {1, 3, 7, 9, 1, 3, 7, 9, 1, 3}) % 10) % 10;
 }
@@ -172,14 +185,26 @@ QString ZbudujNrb(const QString &text, bool grouped)
         StopWith(QStringLiteral("%Numer rachunku po numerze rozliczeniowym może mieć najwyżej 16 cyfr.\n") + text);
 
     const QString body = sortDigits + accountDigits.rightJustified(16, u'0');
-    // Check digits of an NRB: 98 minus the remainder of the number followed by "PL00".
-    const int check = 98 - ResztaMod97(body + QStringLiteral("252100"));
-    const QString checkText = QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0'));
+    const QString checkText = NrbZTresci(body).left(2);
     if (!grouped)
         return checkText + u' ' + body.left(8) + u' ' + body.mid(8);
     QString out = QStringLiteral("PL ") + checkText;
     for (int i = 0; i < body.size(); i += 4)
         out += u' ' + body.mid(i, 4);
+    return out;
+}
+
+QString NrbZTresci(const QString &body24)
+{
+    const int check = 98 - ResztaMod97(body24 + QStringLiteral("252100"));
+    return QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0')) + body24;
+}
+
+QString NrbGrupami(const QString &nrb26)
+{
+    QString out = nrb26.left(2);
+    for (int i = 2; i < nrb26.size(); i += 4)
+        out += QLatin1Char(' ') + nrb26.mid(i, 4);
     return out;
 }
 

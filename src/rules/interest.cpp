@@ -1,5 +1,6 @@
 #include "rules/interest.h"
 
+#include "base/qorerror.h"
 #include "rules/amounts.h"
 #include "rules/calendar.h"
 
@@ -45,6 +46,12 @@ int stawkaPodatkowa(const StawkiOdsetek &stawki, int dzien, StawkaPodatkowa rodz
     return podstawowa * 2;
 }
 
+// "dd.MM.yyyy" of a day, or of a yyyymmdd number.
+QString DataZLiczby(int yyyymmdd)
+{
+    return QDate(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 } // namespace
 
 OdsetkiPodatkowe ObliczOdsetkiPodatkowe(Kwota kwota, QorDateTime termin, QorDateTime zaplata,
@@ -62,6 +69,15 @@ OdsetkiPodatkowe ObliczOdsetkiPodatkowe(Kwota kwota, QorDateTime termin, QorDate
         return w;
     }
     w.dni = doDnia - od + 1;
+    // A day before the first rate of the table has no rate: it is never counted as 0 %.
+    const int first = PierwszyDzienStawek(stawki.podatkowe);
+    if (first == 0 || DzienJakoLiczba(QorDateTime::fromDay(od)) < first)
+        StopWith(first == 0 ? QStringLiteral("Brak stawek odsetek za zwłokę od zaległości podatkowych.\nDopisz je "
+                                             "w pliku odsetki.dat.")
+                            : QStringLiteral("Program zna stawki odsetek za zwłokę dopiero od %1.\nOdsetki należą "
+                                             "się od %2: dopisz wcześniejsze stawki w pliku odsetki.dat albo policz "
+                                             "odsetki za dni przed %1 inaczej.")
+                                  .arg(DataZLiczby(first), DataZLiczby(DzienJakoLiczba(QorDateTime::fromDay(od)))));
     // The sum of rate × days over the periods, in hundredths of a percent, doubled.
     qint64 stawkiDni = 0;
     for (int day = od; day <= doDnia; ++day)

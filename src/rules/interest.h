@@ -31,7 +31,8 @@ struct OdsetkiPodatkowe
 // from the day after the due date to the payment day inclusive; a due date on a Saturday,
 // Sunday or public holiday moves to the next day that is none of them. Nothing is charged
 // when the sum (to the grosz) does not exceed the threshold of the payment day. No
-// interest for a non-positive amount, no dates, or a payment not after the due date.
+// interest for a non-positive amount, no dates, or a payment not after the due date. A day
+// before the first rate of the table stops the count with a message naming that first day.
 OdsetkiPodatkowe ObliczOdsetkiPodatkowe(Kwota kwota, QorDateTime termin, QorDateTime zaplata,
                                         const StawkiOdsetek &stawki,
                                         StawkaPodatkowa stawka = StawkaPodatkowa::Podstawowa);

@@ -91,6 +91,15 @@ int WartoscNaDzien(const QList<WpisStawki> &tabela, int yyyymmdd)
     return value;
 }
 
+int PierwszyDzienStawek(const QList<WpisStawki> &tabela)
+{
+    int first = 0;
+    for (const WpisStawki &e : tabela)
+        if (e.od != 0 && (first == 0 || e.od < first))
+            first = e.od;
+    return first;
+}
+
 int DzienJakoLiczba(const QorDateTime &date)
 {
     const QDate d = date.date();

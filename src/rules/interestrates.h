@@ -51,6 +51,8 @@ void ZapiszStawki(IniFile &ini, const StawkiOdsetek &stawki);
 // therefore overrides an earlier key.
 int WartoscNaDzien(const QList<WpisStawki> &tabela, int yyyymmdd);
 int DzienJakoLiczba(const QorDateTime &date);   // yyyymmdd, 0 for no date
+// The earliest first day of the table's entries (yyyymmdd), 0 for a table without any.
+int PierwszyDzienStawek(const QList<WpisStawki> &tabela);
 
 // The tables of the shipped file, from the tables kept with the program: the continuous
 // series of "tax_arrears_basic" (tax) and "statutory_delay" (statutory) of the rate table

@@ -33,7 +33,8 @@ QString czescIdentyfikatora(const QString &identyfikator, QString *powod)
     } else if (d.size() == 11) {
         if (SprawdzPesel(d))
             return QStringLiteral("1") + d + QStringLiteral("0");
-        *powod = QStringLiteral("Błędny PESEL: cyfra kontrolna się nie zgadza.");
+        *powod = DataUrodzeniaZPesel(d).isValid() ? QStringLiteral("Błędny PESEL: cyfra kontrolna się nie zgadza.")
+                                                  : QStringLiteral("Błędny PESEL: nie ma takiej daty urodzenia.");
     } else {
         *powod = QStringLiteral("Podaj NIP (10 cyfr) albo PESEL (11 cyfr); podano cyfr: %1.").arg(d.size());
     }
@@ -48,22 +49,31 @@ QString Mikrorachunek(const QString &identyfikator, bool grouped)
     const QString czesc = czescIdentyfikatora(identyfikator, &powod);
     if (czesc.isEmpty())
         StopWith(QStringLiteral("Nie można utworzyć mikrorachunku podatkowego!\n") + powod);
-    const QString bban = QStringLiteral("10100071222") + czesc;
-    // NRB check digits: 98 minus the remainder of BBAN, "PL" as 2521 and "00", modulo 97.
-    const int check = 98 - ResztaMod97(bban + QStringLiteral("252100"));
-    const QString plain = QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0')) + bban;
-    if (!grouped)
-        return plain;
-    QString out = plain.left(2);
-    for (int i = 2; i < plain.size(); i += 4)
-        out += QLatin1Char(' ') + plain.mid(i, 4);
-    return out;
+    const QString plain = NrbZTresci(QStringLiteral("10100071222") + czesc);
+    return grouped ? NrbGrupami(plain) : plain;
 }
 
 bool MaMikrorachunek(const QString &identyfikator)
 {
     QString powod;
     return !czescIdentyfikatora(identyfikator, &powod).isEmpty();
+}
+
+QString MikrorachunekPlatnika(QChar rodzajId, const QString &identyfikator)
+{
+    const QChar kind = rodzajId.toUpper();
+    if (kind != QLatin1Char('N') && kind != QLatin1Char('P'))
+        StopWith(QStringLiteral("Ten podatek wpłaca się na mikrorachunek podatkowy, a ten tworzy się z NIP albo "
+                                "PESEL.\nWybierz identyfikator N (NIP) albo P (PESEL) i wpisz numer płatnika; z "
+                                "innym identyfikatorem nic nie zostanie wydrukowane."));
+    const QString d = cyfry(identyfikator);
+    if ((kind == QLatin1Char('N') && d.size() != 10) || (kind == QLatin1Char('P') && d.size() != 11))
+        StopWith(QStringLiteral("Nie można utworzyć mikrorachunku podatkowego!\n%1 powinien mieć %2 cyfr; podano "
+                                "cyfr: %3.")
+                     .arg(kind == QLatin1Char('N') ? QStringLiteral("NIP") : QStringLiteral("PESEL"))
+                     .arg(kind == QLatin1Char('N') ? 10 : 11)
+                     .arg(d.size()));
+    return Mikrorachunek(identyfikator);
 }
 
 bool SymbolNaMikrorachunek(const QString &formularz)
@@ -74,7 +84,12 @@ bool SymbolNaMikrorachunek(const QString &formularz)
         QStringLiteral("TWPOD"), QStringLiteral("PSD"), QStringLiteral("KOP"), QStringLiteral("PKOP"),
         QStringLiteral("POG"), QStringLiteral("GHD"), QStringLiteral("DSF"), QStringLiteral("ALK"),
         QStringLiteral("CUK"), QStringLiteral("DRA"), QStringLiteral("WRO")};
-    const QString symbol = SymbolNaDruk(formularz).toUpper();
+    if (const SymbolFormularza *s = ZnajdzSymbol(formularz))
+        return s->rachunek == RachunekPodatku::Mikrorachunek;
+    // A symbol outside the table: PIT, CIT and VAT always go there (art. 61b of the tax
+    // code), and so do the other taxes of the regulation's list.
+    QString symbol = SymbolNaDruk(formularz);
+    symbol.remove(QLatin1Char('-'));
     if (symbol.isEmpty())
         return false;
     for (const QString &p : kPrzedrostki)

@@ -12,11 +12,16 @@
 QString Mikrorachunek(const QString &identyfikator, bool grouped = false);
 // Whether a micro-account can be made of the text (no message).
 bool MaMikrorachunek(const QString &identyfikator);
+// The micro-account of a tax payment's payer from the slip's identifier: it must be a NIP
+// (kind N) or a PESEL (kind P) with valid check digits. Any other kind raises the user's
+// message asking for one, an invalid number the reason of Mikrorachunek.
+QString MikrorachunekPlatnika(QChar rodzajId, const QString &identyfikator);
 
 // Whether a payment with this form symbol (an entry of the form list or typed text, as
-// SymbolNaDruk reads it) goes to the micro-account: the PIT, CIT and VAT forms and returns
-// (also "JPK", "PPE", "PPD", "PPL", "PPW", "TWPOD") and PSD, KOP, POG, GHD, DSF, ALK, CUK,
-// DRA, WRO. Other symbols (AKC, PCC, SD, OS, ...) go to the office's account.
+// SymbolNaDruk reads it) goes to the micro-account: a symbol of the table by its account; a
+// symbol outside it when it begins as the PIT, CIT and VAT forms and returns do (also
+// "JPK", "PPE", "PPD", "PPL", "PPW", "TWPOD") or PSD, KOP, POG, GHD, DSF, ALK, CUK, DRA,
+// WRO. Other symbols (AKC, PCC-3, SD-3, ...) go to the office's account.
 bool SymbolNaMikrorachunek(const QString &formularz);
 // Whether an account kind of a tax office is one of those taxes: CIT (-222-1), VAT (-222-2),
 // PIT (-222-3).

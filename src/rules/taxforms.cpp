@@ -1,52 +1,206 @@
 #include "rules/taxforms.h"
 
+#include "base/qorerror.h"
 #include "rules/amounts.h"
 #include "rules/calendar.h"
 #include "rules/identifiers.h"
 #include "rules/textutil.h"
 
+#include <QFile>
+
+#include <algorithm>
+
+// Built from data/tax-form-symbols.tsv (rules.qrc); outside any namespace, as Qt wants it.
+static void initTaxFormSymbols()
+{
+    Q_INIT_RESOURCE(rules);
+}
+
 namespace {
 
-struct Formularz
-{
-    const char *symbol;
-    const char16_t *opis;
-};
+const QLatin1String kPliktabeliSymboli(":/rules/tax-form-symbols.tsv");
 
-const Formularz kFormularze[] = {
-    {"AKC", u"decyzja w sprawie podatku akcyzowego"},
-    {"AKC2A", u"informacja o podatku akcyzowym"},
-    {"CIT", u"decyzja w sprawie podatku dochodowego od osób prawnych"},
-    {"CIT2", u"miesięczna zaliczka podatku dochodowego od osób prawnych"},
-    {"GL", u"dezycja w sprawie podatku od gier"},
-    {"INNE", u"inne należności, np. podatek od środków transportowych"},
-    {"KP", u"dezycja w sprawie zryczałtowanego podatku w formie karty podatkowej"},
-    {"OS", u"opłata skarbowa"},
-    {"PCC", u"podatek od czynności cywilnoprawnych"},
-    {"PIT", u"decyzja w sprawie podatku dochodowego"},
-    {"PIT37", u"roczne zeznanie podatkowe"},
-    {"PIT4", u"zaliczka miesięczna"},
-    {"PIT5", u"miesięczna zaliczka podatku dochodowego"},
-    {"PIT8", u"miesięczna zaliczka podatku dochodowego"},
-    {"PIT8A", u"miesięczna zaliczka podatku dochodowego"},
-    {"PIT8B", u"miesięczna zaliczka podatku dochodowego"},
-    {"PN", u"podatek od nieruchomości"},
-    {"PPE", u"ryczałt od przychodów ewidencjonowanych"},
-    {"SD", u"decyzja w sprawie podatku od spadków i darowizn"},
-    {"VAT", u"decyzja w sprawie VAT"},
-    {"VAT7", u"miesięczna deklaracja VAT"},
-};
-
-QStringList Wpisy(bool zbiorczy)
+// A symbol compared: capitals, without spaces and dashes.
+QString kluczSymbolu(const QString &text)
 {
+    QString key = Pole(u':', 1, text).toUpper();
+    key.remove(u'-');
+    key.remove(u' ');
+    return key;
+}
+
+// A character a printed symbol may hold: capitals, digits, "-", "_", ".", "/".
+bool znakSymbolu(QChar c)
+{
+    return (c.isLetter() && c.isUpper()) || c.isDigit() || c == u'-' || c == u'_' || c == u'.' || c == u'/';
+}
+
+QDate dzienTabeli(const QString &text, bool *ok)
+{
+    *ok = true;
+    if (text.isEmpty())
+        return QDate();
+    const QDate d = QDate::fromString(text, Qt::ISODate);
+    *ok = d.isValid();
+    return d;
+}
+
+QStringList wpisy(QDate dzien)
+{
+    if (!dzien.isValid())
+        dzien = QDate::currentDate();
     QStringList list;
-    for (const Formularz &f : kFormularze) {
-        if (zbiorczy && qstrcmp(f.symbol, "PIT8A") == 0)
-            continue;
-        list << QLatin1String(f.symbol) + QStringLiteral(": ") + QString::fromUtf16(f.opis);
-    }
+    for (const SymbolFormularza &s : TabelaSymboli())
+        if (s.obowiazuje(dzien) && s.rachunek != RachunekPodatku::Gmina)
+            list << s.wpis();
     return list;
 }
+
+} // namespace
+
+bool SymbolFormularza::obowiazuje(QDate dzien) const
+{
+    return (!od.isValid() || dzien >= od) && (!do_.isValid() || dzien <= do_);
+}
+
+QString SymbolFormularza::wpis() const
+{
+    return symbol + QStringLiteral(": ") + opis;
+}
+
+QList<SymbolFormularza> OdczytajTabeleSymboli(const QByteArray &tsv)
+{
+    QList<SymbolFormularza> rows;
+    const QStringList lines = QString::fromUtf8(tsv).split(u'\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList f = line.split(u'\t');
+        const auto bad = [&](const char *why) {
+            throw QorError(QStringLiteral("Tabela symboli formularzy: wiersz %1 jest nieprawidłowy (%2).\n%3")
+                               .arg(i + 1)
+                               .arg(QString::fromUtf8(why), line));
+        };
+        if (f.size() != 7)
+            bad("liczba pól");
+        SymbolFormularza s;
+        s.symbol = f.at(0).trimmed();
+        s.podatek = f.at(1).trimmed();
+        const QString account = f.at(2).trimmed();
+        if (account == QStringLiteral("mikrorachunek"))
+            s.rachunek = RachunekPodatku::Mikrorachunek;
+        else if (account == QStringLiteral("urząd skarbowy"))
+            s.rachunek = RachunekPodatku::UrzadSkarbowy;
+        else if (account == QStringLiteral("gmina"))
+            s.rachunek = RachunekPodatku::Gmina;
+        else
+            bad("rachunek");
+        bool fromOk = false, toOk = false;
+        s.od = dzienTabeli(f.at(3).trimmed(), &fromOk);
+        s.do_ = dzienTabeli(f.at(4).trimmed(), &toOk);
+        if (!fromOk || !toOk)
+            bad("data");
+        const QString whole = f.at(5).trimmed();
+        if (whole != QStringLiteral("yes") && whole != QStringLiteral("no"))
+            bad("pełne złote");
+        s.pelneZlote = whole == QStringLiteral("yes");
+        s.opis = f.at(6).trimmed();
+        if (kluczSymbolu(s.symbol).isEmpty() || !std::all_of(s.symbol.begin(), s.symbol.end(), znakSymbolu))
+            bad("symbol");
+        rows << s;
+    }
+    return rows;
+}
+
+const QList<SymbolFormularza> &TabelaSymboli()
+{
+    static const QList<SymbolFormularza> table = [] {
+        initTaxFormSymbols();
+        QFile file(kPliktabeliSymboli);
+        if (!file.open(QIODevice::ReadOnly))
+            InternalError(2201);
+        return OdczytajTabeleSymboli(file.readAll());
+    }();
+    return table;
+}
+
+const SymbolFormularza *ZnajdzSymbol(const QString &formularz)
+{
+    const QString key = kluczSymbolu(formularz);
+    if (key.isEmpty())
+        return nullptr;
+    for (const SymbolFormularza &s : TabelaSymboli())
+        if (kluczSymbolu(s.symbol) == key)
+            return &s;
+    return nullptr;
+}
+
+int KomorkiSymbolu()
+{
+    static const int cells = [] {
+        int longest = kKomorkiSymboluNaFormularzu;
+        const QDate today = QDate::currentDate();
+        for (const SymbolFormularza &s : TabelaSymboli())
+            if (s.obowiazuje(today))
+                longest = std::max(longest, int(s.symbol.size()));
+        return longest;
+    }();
+    return cells;
+}
+
+QString SymbolNaDruk(const QString &formularz)
+{
+    QString text;
+    for (QChar c : Pole(u':', 1, formularz))
+        if (znakSymbolu(c.toUpper()))
+            text += c.toUpper();
+    return text.left(KomorkiSymbolu());
+}
+
+QString SymbolDoKomorek(const QString &symbol, int komorki)
+{
+    const QString text = symbol.trimmed();
+    if (text.size() <= komorki)
+        return text;
+    QString short_ = text;
+    short_.remove(u'-');
+    return short_.size() <= komorki ? short_ : QString();
+}
+
+void SprawdzSymbol(const QString &formularz, QDate dzien, bool doUrzeduSkarbowego)
+{
+    const SymbolFormularza *s = ZnajdzSymbol(formularz);
+    if (!s)
+        return;
+    if (s->do_.isValid() && dzien.isValid() && dzien > s->do_)
+        StopWith(QStringLiteral("Symbol %1 nie obowiązuje od %2.\nWybierz z listy symbol, który obowiązuje w dniu "
+                                "zapłaty.")
+                     .arg(s->symbol, s->do_.addDays(1).toString(QStringLiteral("dd.MM.yyyy"))));
+    if (s->od.isValid() && dzien.isValid() && dzien < s->od)
+        StopWith(QStringLiteral("Symbol %1 obowiązuje dopiero od %2.\nWybierz z listy symbol, który obowiązuje w dniu "
+                                "zapłaty.")
+                     .arg(s->symbol, s->od.toString(QStringLiteral("dd.MM.yyyy"))));
+    if (doUrzeduSkarbowego && s->rachunek == RachunekPodatku::Gmina)
+        StopWith(QStringLiteral("%1 (%2) nie jest płatnością dla urzędu skarbowego.\nTen podatek wpłaca się na "
+                                "rachunek gminy (urzędu miasta lub gminy), zwykłym przelewem.")
+                     .arg(s->podatek.left(1).toUpper() + s->podatek.mid(1), s->symbol));
+}
+
+QString PytanieOGroszach(const QString &formularz, Kwota kwota)
+{
+    const SymbolFormularza *s = ZnajdzSymbol(formularz);
+    if (!s || !s->pelneZlote || kwota.units() % Kwota::kZloty == 0)
+        return QString();
+    return QStringLiteral("?Kwota %1 ma grosze, a %2 (%3) deklaruje się w pełnych złotych.\nOrdynacja podatkowa "
+                          "(art. 63) każe zaokrąglać kwoty podatków do pełnych złotych. Czy mimo to drukować tę "
+                          "kwotę?")
+        .arg(KwotaTekstem(kwota), s->podatek, s->symbol);
+}
+
+namespace {
 
 // When the due date of a quick payment falls.
 enum class MiesiacTerminu { Biezacy, Nastepny };
@@ -61,49 +215,40 @@ struct SzybkaPlatnoscOpis
     MiesiacTerminu miesiac;
 };
 
+// Monthly payments in their usual order; every symbol is one of the table in use today.
 const SzybkaPlatnoscOpis kSzybkiePlatnosci[] = {
-    {u"VAT-7 za ostatni miesiąc", 50, "VAT7", "-222-2", 25, MiesiacTerminu::Biezacy},
-    {u"PIT-4 za ostatni miesiąc", 60, "PIT4", "-222-3", 20, MiesiacTerminu::Biezacy},
-    {u"PIT-5 za ostatni miesiąc", 70, "PIT5", "-222-3", 20, MiesiacTerminu::Biezacy},
-    {u"PIT-8 za ostatni miesiąc", 90, "PIT8", "-222-3", 20, MiesiacTerminu::Biezacy},
-    {u"PIT-8B za ostatni miesiąc", 91, "PIT8B", "-222-3", 20, MiesiacTerminu::Biezacy},
-    {u"RYCZAŁT za ostatni miesiąc", 80, "PPE", "-222-3", 20, MiesiacTerminu::Biezacy},
-    {u"VAT-7 za ten miesiąc", 150, "VAT7", "-222-2", 25, MiesiacTerminu::Nastepny},
-    {u"PIT-4 za ten miesiąc", 160, "PIT4", "-222-3", 20, MiesiacTerminu::Nastepny},
-    {u"PIT-5 za ten miesiąc", 170, "PIT5", "-222-3", 20, MiesiacTerminu::Nastepny},
-    // 190 and 191 repeat 90 and 91 under their own codes.
-    {u"PIT-8 za ostatni miesiąc", 190, "PIT8", "-222-3", 20, MiesiacTerminu::Biezacy},
-    {u"PIT-8B za ostatni miesiąc", 191, "PIT8B", "-222-3", 20, MiesiacTerminu::Biezacy},
-    {u"RYCZAŁT za ten miesiąc", 180, "PPE", "-222-3", 20, MiesiacTerminu::Nastepny},
+    {u"VAT (JPK_V7M) za ostatni miesiąc", 50, "JPK_V7M", "-222-2", 25, MiesiacTerminu::Biezacy},
+    {u"PIT-4R (zaliczki pracowników) za ostatni miesiąc", 60, "PIT-4R", "-222-3", 20, MiesiacTerminu::Biezacy},
+    {u"PIT-36 (zaliczka, skala) za ostatni miesiąc", 70, "PIT-36", "-222-3", 20, MiesiacTerminu::Biezacy},
+    {u"PIT-36L (zaliczka, podatek liniowy) za ostatni miesiąc", 90, "PIT-36L", "-222-3", 20,
+     MiesiacTerminu::Biezacy},
+    {u"PIT-8AR (podatek zryczałtowany) za ostatni miesiąc", 91, "PIT-8AR", "-222-3", 20, MiesiacTerminu::Biezacy},
+    {u"RYCZAŁT (PPE) za ostatni miesiąc", 80, "PPE", "-222-3", 20, MiesiacTerminu::Biezacy},
+    {u"VAT (JPK_V7M) za ten miesiąc", 150, "JPK_V7M", "-222-2", 25, MiesiacTerminu::Nastepny},
+    {u"PIT-4R (zaliczki pracowników) za ten miesiąc", 160, "PIT-4R", "-222-3", 20, MiesiacTerminu::Nastepny},
+    {u"PIT-36 (zaliczka, skala) za ten miesiąc", 170, "PIT-36", "-222-3", 20, MiesiacTerminu::Nastepny},
+    {u"RYCZAŁT (PPE) za ten miesiąc", 180, "PPE", "-222-3", 20, MiesiacTerminu::Nastepny},
 };
 
 } // namespace
 
 const char16_t kPodpowiedzSymbolu[] =
-    u"Wybierz numer formularza, np. PIT5 albo VAT7. W razie potrzeby wpisz numer formularza "
-    u"spoza listy, nie dłuższy jednak niż 6 znaków. Po dwukropku możesz podać własny opis, "
-    u"nie będzie drukowany.";
+    u"Wybierz symbol formularza lub płatności, np. PIT-37 albo JPK_V7M. W razie potrzeby wpisz "
+    u"symbol spoza listy. Po dwukropku możesz podać własny opis, nie będzie drukowany.";
 
 const char16_t kPodpowiedzZobowiazania[] =
     u"Wpisz dodatkowy opis zobowiązania. Nic nie wpisuj, jeśli płacisz podatek w ślad za "
     u"zeznaniem na standardowym formularzu. Wpisz numer decyzji albo wezwania, jeśli płacisz "
     u"na jej podstawie. ";
 
-QStringList SymboleFormularzy()
+QStringList SymboleFormularzy(QDate dzien)
 {
-    return Wpisy(false);
+    return wpisy(dzien);
 }
 
-QStringList SymboleFormularzyZbiorczych()
+QStringList SymboleFormularzyZbiorczych(QDate dzien)
 {
-    return Wpisy(true);
-}
-
-QString SymbolNaDruk(const QString &formularz)
-{
-    QString text = ZnakiIdentyfikatora(Pole(u':', 1, formularz));
-    text.remove(u'-');
-    return text.left(kDlugoscSymbolu);
+    return wpisy(dzien);
 }
 
 QStringList ZobowiazaniaGotowe()
@@ -139,7 +284,17 @@ QList<RodzajIdentyfikatora> RodzajeIdentyfikatorow()
         {QStringLiteral("P: Pesel"), u'P', S::Pesel},
         {QStringLiteral("1: dowód osobisty"), u'1', S::DluzszyNiz8Znakow},
         {QStringLiteral("2: paszport"), u'2', S::DluzszyNiz8Znakow},
+        {QStringLiteral("3: inny dokument"), u'3', S::Niepusty},
     };
+}
+
+const RodzajIdentyfikatora *RodzajIdentyfikatoraDlaLitery(QChar litera)
+{
+    static const QList<RodzajIdentyfikatora> kinds = RodzajeIdentyfikatorow();
+    for (const RodzajIdentyfikatora &k : kinds)
+        if (k.litera == litera.toUpper())
+            return &k;
+    return nullptr;
 }
 
 bool NumerDokumentuPrzyjety(const QString &numer)
@@ -149,11 +304,17 @@ bool NumerDokumentuPrzyjety(const QString &numer)
 
 bool IdentyfikatorPrzyjety(const RodzajIdentyfikatora &rodzaj, const QString &identyfikator)
 {
+    // A document number prints as its letters and digits; the field has 14 cells.
+    qsizetype printed = 0;
+    for (QChar c : identyfikator)
+        printed += c.isLetterOrNumber() ? 1 : 0;
     switch (rodzaj.sprawdzenie) {
     case SprawdzenieIdentyfikatora::Nip: return SprawdzNip(identyfikator);
     case SprawdzenieIdentyfikatora::Regon: return SprawdzRegon(identyfikator);
     case SprawdzenieIdentyfikatora::Pesel: return SprawdzPesel(identyfikator);
-    case SprawdzenieIdentyfikatora::DluzszyNiz8Znakow: return NumerDokumentuPrzyjety(identyfikator);
+    case SprawdzenieIdentyfikatora::DluzszyNiz8Znakow:
+        return NumerDokumentuPrzyjety(identyfikator) && printed <= kDlugoscIdentyfikatora;
+    case SprawdzenieIdentyfikatora::Niepusty: return printed > 0 && printed <= kDlugoscIdentyfikatora;
     }
     return false;
 }
@@ -182,11 +343,22 @@ QList<RodzajKonta> RodzajeKontZbiorczych()
 
 int KontoDlaSymbolu(const QString &formularz)
 {
-    if (Zawiera(QStringLiteral("VAT"), formularz))
+    // A symbol of the table by its tax ("JPK_V7M" is VAT), a typed one by its letters.
+    const SymbolFormularza *s = ZnajdzSymbol(formularz);
+    const QString text = s && s->podatek.size() == 3 ? s->podatek : formularz;
+    if (Zawiera(QStringLiteral("VAT"), text))
         return 1;
-    if (Zawiera(QStringLiteral("CIT"), formularz))
+    if (Zawiera(QStringLiteral("CIT"), text))
         return 0;
     return 2;
+}
+
+QString SzczegolyPlatnosciPodatkowej(QChar rodzajId, const QString &identyfikator, const QString &okres,
+                                     const QString &symbol, const QString &zobowiazanie)
+{
+    return QStringLiteral("/TI/") + rodzajId.toUpper() + identyfikator.trimmed().left(kDlugoscIdentyfikatora)
+           + QStringLiteral("/OKR/") + okres.trimmed() + QStringLiteral("/SFP/") + symbol.trimmed()
+           + QStringLiteral("/TXT/") + zobowiazanie.trimmed().left(kDlugoscZobowiazaniaWPliku);
 }
 
 QList<PozycjaSzybkiejPlatnosci> SzybkiePlatnosci()

@@ -21,12 +21,13 @@ TEST_F(JournalTest, CliListsRecordsAndPrintsExportLines)
     EXPECT_EQ(run.out, QStringLiteral("1\tpodatki\tUrząd Skarbowy Łódź-Bałuty\t\t30-10-2002\t1\u00a0234,56 zł\t"
                                       "Jan Kowalski\tPIT-4 za październik\n"));
 
+    // A tax payment: the details of its tax block instead of the title, classification 71.
     run = cli({QStringLiteral("journal"), file, QStringLiteral("--elixir"), QStringLiteral("1")}, profile.root());
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("110,20021030,123456,10201026,0,\"12102010260000000200001234\","
                                       "\"32101013710055992221000000\",\"Jan_Kowalski||ul._Dluga_5|00-950_Lodz\","
                                       "\"|Urzad_Skarbowy_Lodz-Baluty|ul._Wroblewskiego_1/9|93-578_Lodz\",0,10101371,"
-                                      "\"PIT-4_za_pazdziernik|||\",\"\",\"\",\"51\"\n"));
+                                      "\"/TI/N1234563218/OKR/02M10/SFP/PIT4/|TXT/ZOB/2002/LODZ||\",\"\",\"\",\"71\"\n"));
 
     run = cli({QStringLiteral("journal"), file, QStringLiteral("--videotel"), QStringLiteral("1"), QStringLiteral("--key"),
                QStringLiteral("k9")}, profile.root());

@@ -2,6 +2,7 @@
 #include "base/cp1250.h"
 #include "journal/journalexport.h"
 #include "journal/journaltest.h"
+#include "printing/slipblock.h"
 #include "rules/textutil.h"
 
 #include <QTemporaryDir>
@@ -93,6 +94,88 @@ TEST(JournalExportLines, ElixirLines)
         EXPECT_FALSE(quoted);
         EXPECT_EQ(fields, 15);
     }
+}
+
+namespace {
+
+// The fields of an Elixir-O line: comma-separated, a quoted field kept whole with its commas.
+QStringList ElixirFields(const QString &line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (QChar c : line) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u',' && !quoted) {
+            fields << field;
+            field.clear();
+            continue;
+        }
+        field += c;
+    }
+    return fields << field;
+}
+
+TDziennikItem TaxRecord(int kind, const TDane &recipient, QChar idKind, const char *id, const char *period,
+                        const char *symbol, const char *obligation)
+{
+    TDziennikItem r = Record(Party("Jan Kowalski", "", "ul. Długa 5", "00-950", "Gdańsk", "10101140-6666-222-3"),
+                             recipient, "tytuł, który w pliku nie stoi", 123450000, QDate(2026, 12, 21));
+    r.setRodzaj(kind);
+    DanePodatkowe d;
+    d.RodzajIdentyfikatora = idKind;
+    d.Identyfikator = QString::fromUtf8(id);
+    d.Okres = QString::fromUtf8(period);
+    d.Symbol = QString::fromUtf8(symbol);
+    d.Zobowiazanie = QString::fromUtf8(obligation);
+    d.Konto = recipient.Konto;
+    r.Blok225 = BlokPodatkowy(d);
+    return r;
+}
+
+} // namespace
+
+// A tax payment goes to the bank as one: its details in the banks' structure instead of the
+// free title, and the classification of payments to a tax authority.
+TEST(JournalExportLines, TaxPaymentsCarryTheStructuredDetailsOfTheirBlock)
+{
+    const TDane micro = Party("Urząd Skarbowy Gdańsk", "", "ul. Długa 1", "80-831", "Gdańsk",
+                              "69 1010 0071 2222 5253 0006 6500");
+    const TDane pesel = Party("Urząd Skarbowy Gdańsk", "", "ul. Długa 1", "80-831", "Gdańsk",
+                              "27 1010 0071 2221 4405 1401 3590");
+    const TDane office = Party("Urząd Skarbowy Gdańsk", "", "ul. Długa 1", "80-831", "Gdańsk",
+                               "32 1010 1371 0055 9922 2100 0000");
+    // The details fill the field's lines of 35 characters one after another, as every text
+    // of the line does; the bank joins them again.
+    const struct { const char *what; TDziennikItem record; const char *account, *details, *classification; } cases[] = {
+        {"VAT to the micro-account", TaxRecord(40, micro, u'N', "5253000665", "26M11", "JPK_V7M", ""),
+         "69101000712222525300066500", "/TI/N5253000665/OKR/26M11/SFP/JPK_V|7M/TXT/||", "71"},
+        {"PIT of a PESEL payer, a symbol longer than six characters",
+         TaxRecord(36, pesel, u'P', "44051401359", "25R", "PIT-36LS", "DEC 12/2026"),
+         "27101000712221440514013590", "/TI/P44051401359/OKR/25R/SFP/PIT-36|LS/TXT/DEC_12/2026||", "71"},
+        {"PCC-3 to the office, another document, no period, the obligation cut to 20",
+         TaxRecord(37, office, u'3', "AKT12345", "0", "PCC-3", "W TYM ODS.1 234,56 zł"),
+         "32101013710055992221000000", "/TI/3AKT12345/OKR/0/SFP/PCC-3/TXT/W|_TYM_ODS.1_234,56_z||", "71"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList f = ElixirFields(LiniaElixir(c.record));
+        ASSERT_EQ(f.size(), 15);
+        EXPECT_EQ(f[0], "110");
+        EXPECT_EQ(f[1], "20261221");
+        EXPECT_EQ(f[2], "1234500");
+        EXPECT_EQ(f[6], QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.account)));
+        EXPECT_EQ(f[11], QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.details)));
+        EXPECT_EQ(f[14], QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.classification)));
+    }
+    // A record of a tax kind without a tax block (an older entry typed by hand) stays an
+    // ordinary transfer with its title.
+    TDziennikItem plain = TaxRecord(40, office, u'N', "", "", "", "");
+    plain.Blok225 = QByteArray(TDziennikItem::kBlok225, '\0');
+    const QStringList f = ElixirFields(LiniaElixir(plain));
+    EXPECT_EQ(f[11], "\"tytul,_ktory_w_pliku_nie_stoi|||\"");
+    EXPECT_EQ(f[14], "\"51\"");
 }
 
 TEST(JournalExportLines, ElixirKeepsThePartsOfAFieldInPlace)

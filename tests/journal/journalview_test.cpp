@@ -2,6 +2,7 @@
 #include "base/qorerror.h"
 #include "journal/journaltest.h"
 #include "journal/journalview.h"
+#include "printing/slipblock.h"
 
 namespace {
 
@@ -119,6 +120,29 @@ TEST(JournalView, GridRowAndPreview)
     EXPECT_TRUE(preview.endsWith(QStringLiteral("<hr><br>już był na zbiorówce<br>uwaga")));
     r.Odbiorca = TDane();
     EXPECT_FALSE(PodgladWpisu(r).contains(QStringLiteral("odbiorca:")));
+}
+
+// A tax payment filed years ago with a symbol abolished since lists as it was written (it is
+// reprinted so too, see TaxSlip.ReprintFromTheJournalUsesTheTaxBlock).
+TEST(JournalView, AnOldTaxRecordWithAnAbolishedSymbolListsAsWritten)
+{
+    TDziennikItem r;
+    r.setRodzaj(40);
+    r.setData(QorDateTime::fromDate(QDate(2005, 4, 20)));
+    r.setKwota(Kwota::fromZlote(350));
+    r.setTytul(QStringLiteral("PIT5 05M03 "));
+    r.Odbiorca.Nazwa = QStringLiteral("URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE");
+    DanePodatkowe d;
+    d.RodzajIdentyfikatora = u'N';
+    d.Identyfikator = QStringLiteral("5253000665");
+    d.Symbol = QStringLiteral("PIT5");
+    d.Okres = QStringLiteral("05M03");
+    r.Blok225 = BlokPodatkowy(d);
+    const QStringList row = WierszDziennika(r, 1, true);
+    EXPECT_EQ(row.value(1), IkonaRodzaju(40) + QStringLiteral(" podatki"));
+    EXPECT_EQ(row.value(7), QStringLiteral("PIT5 05M03 "));
+    EXPECT_TRUE(PodgladWpisu(r).contains(QStringLiteral("tytułem:<br>PIT5 05M03")));
+    EXPECT_EQ(OdczytajBlokPodatkowy(r.Blok225).Symbol, QStringLiteral("PIT5"));
 }
 
 TEST(JournalView, ReprintRulesByKind)

@@ -234,7 +234,7 @@ TEST_F(BulkTaxTest, WindowAsksAboutEmptyCellsAndReloadsItsSavedList)
     TeDrukowaniePrzelewowPodatkowych w(WierszeZeStron({a, b}));
     w.show();
     SeriesFrontend printer;
-    w.cbFormularz()->setEditText(QStringLiteral("PIT4"));
+    w.cbFormularz()->setEditText(QStringLiteral("PIT-4R"));
     EXPECT_EQ(w.cbKonto()->currentText(), QStringLiteral("PIT: 222-3"));
     {
         // Both amounts are 0,00: the first question is declined and nothing is printed.

@@ -64,7 +64,7 @@ TEST_F(BulkRowsTest, RowsFindTheirOfficeAndPayToTheMicroAccountOrTheOfficesAccou
     struct Case { const WierszHurtowy *row; QString form; QString kind; QString account; bool micro; };
     const Case cases[] = {
         {&a, QStringLiteral("VAT7: miesięczna deklaracja VAT"), QStringLiteral("VAT: 222-2"), Mikrorachunek(a.nip), true},
-        {&p, QStringLiteral("PIT4: zaliczka miesięczna"), QStringLiteral("PIT: 222-3"), Mikrorachunek(p.nip), true},
+        {&p, QStringLiteral("PIT-4R: zaliczki"), QStringLiteral("PIT: 222-3"), Mikrorachunek(p.nip), true},
         // Taxes that do not go to the micro-account: the office's account for the kind.
         {&p, QStringLiteral("PCC: podatek od czynności cywilnoprawnych"), QStringLiteral("PIT: 222-3"),
          QStringLiteral("10101140-6666-222-3"), false},
@@ -81,6 +81,14 @@ TEST_F(BulkRowsTest, RowsFindTheirOfficeAndPayToTheMicroAccountOrTheOfficesAccou
         else
             EXPECT_EQ(account.mid(2), QStringLiteral("101010100012342222000000"));
     }
+
+    // A micro-account tax never falls back to the office: a row whose NIP makes no
+    // micro-account stops with the reason (the series names the row before printing).
+    WierszHurtowy bad = a;
+    bad.nip = QStringLiteral("5253000666");
+    EXPECT_THROW(KontoWiersza(bad, QStringLiteral("JPK_V7M"), QStringLiteral("VAT: 222-2")), QorError);
+    EXPECT_TRUE(StatusWiersza(1, 1, bad, kkNazwa, QStringLiteral("JPK_V7M"), QStringLiteral("VAT: 222-2"))
+                    .endsWith(QStringLiteral("Nie można utworzyć mikrorachunku podatkowego!")));
 
     // The status line of a cell.
     EXPECT_EQ(StatusWiersza(1, 3, a, kkKwota, QStringLiteral("VAT7"), QStringLiteral("VAT: 222-2")),

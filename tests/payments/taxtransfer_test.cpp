@@ -44,7 +44,7 @@ TEST(TaxTransferLogic, IdentifierOfTheChosenKind)
     EXPECT_EQ(IdentyfikatorPlatnika(payer, 'R'), "");
 }
 
-TEST(TaxTransferLogic, MicroAccountStandsForTheOfficeAccountOfThoseTaxes)
+TEST(TaxTransferLogic, MicroAccountTaxesGoThereAlwaysOthersToTheOffice)
 {
     TUrzadSkarbowy office;
     office.Nazwa = "Urząd Skarbowy Warszawa-Śródmieście";
@@ -53,35 +53,35 @@ TEST(TaxTransferLogic, MicroAccountStandsForTheOfficeAccountOfThoseTaxes)
     noAccount.Nazwa = "Urząd Skarbowy bez konta";
     const QString vat = RodzajeKont().at(1).wpis;
     const QString micro = Mikrorachunek("5253000665");
-
-    KontoPrzelewu k = KontoDlaUrzedu(&office, vat, "VAT7: miesięczna deklaracja VAT", 'N', "5253000665", false);
-    EXPECT_TRUE(k.mikrorachunek);
-    EXPECT_EQ(k.konto, micro);
-    EXPECT_EQ(k.opis, "mikrorachunek podatkowy");
-    // Also without an office: the micro-account does not depend on it.
-    EXPECT_EQ(KontoDlaUrzedu(nullptr, vat, "VAT7", 'N', "5253000665", false).konto, micro);
-    // A PESEL payer.
-    EXPECT_EQ(KontoDlaUrzedu(&office, vat, "PIT5", 'P', "44051401359", false).konto, Mikrorachunek("44051401359"));
-
-    // The user's switch, another tax, or an identifier that makes no micro-account: the office.
     const QString officeAccount = KontoDlaPodatku(&office, vat);
-    for (const KontoPrzelewu &o : {KontoDlaUrzedu(&office, vat, "VAT7", 'N', "5253000665", true),
-                                   KontoDlaUrzedu(&office, vat, "PCC", 'N', "5253000665", false),
-                                   KontoDlaUrzedu(&office, vat, "VAT7", 'N', "5253000666", false),
-                                   KontoDlaUrzedu(&office, vat, "VAT7", '1', "ABC123456", false)}) {
-        EXPECT_FALSE(o.mikrorachunek);
-        EXPECT_EQ(o.konto, officeAccount);
-    }
-    EXPECT_FALSE(MikrorachunekMozliwy(vat, "PCC", 'N', "5253000665"));
-    EXPECT_TRUE(MikrorachunekMozliwy(vat, "", 'N', "5253000665"));
 
-    // No office, or an office without an account: nothing to print, and the reason.
-    k = KontoDlaUrzedu(nullptr, vat, "PCC", 'N', "5253000665", false);
-    EXPECT_TRUE(k.konto.isEmpty());
-    EXPECT_EQ(k.opis, "- (wybierz urząd skarbowy)");
-    k = KontoDlaUrzedu(&noAccount, vat, "PCC", 'N', "5253000665", false);
-    EXPECT_TRUE(k.konto.isEmpty());
-    EXPECT_EQ(k.opis, "Brak konta urzędu skarbowego!");
+    // symbol, identifier kind and identifier, office; the account printed ("" none), whether it
+    // is the micro-account, the explanation under it
+    const struct { const char *symbol; char16_t kind; const char *id; const TUrzadSkarbowy *office;
+                   QString account; bool micro; const char *note; } cases[] = {
+        {"JPK_V7M: VAT za miesiąc", u'N', "5253000665", &office, micro, true, "mikrorachunek podatkowy"},
+        {"JPK_V7M", u'N', "5253000665", nullptr, micro, true, "mikrorachunek podatkowy"},   // no office needed
+        {"PIT-36", u'P', "44051401359", &office, Mikrorachunek("44051401359"), true, "mikrorachunek podatkowy"},
+        {"", u'N', "5253000665", &office, micro, true, "mikrorachunek podatkowy"},          // by the account kind
+        // Those taxes never fall back to the office: without a NIP or PESEL there is no account.
+        {"JPK_V7M", u'R', "123456785", &office, "", true,
+         "Ten podatek wpłaca się na mikrorachunek podatkowy, a ten tworzy się z NIP albo PESEL."},
+        {"PIT-37", u'1', "ABC123456", &office, "", true,
+         "Ten podatek wpłaca się na mikrorachunek podatkowy, a ten tworzy się z NIP albo PESEL."},
+        {"CIT-8", u'N', "5253000666", &office, "", true, "Nie można utworzyć mikrorachunku podatkowego!"},
+        // Other taxes go to the office's account.
+        {"PCC-3", u'N', "5253000665", &office, officeAccount, false, "rachunek urzędu skarbowego"},
+        {"SD-3", u'3', "AKT 12/2026", &office, officeAccount, false, "rachunek urzędu skarbowego"},
+        {"PCC-3", u'N', "5253000665", nullptr, "", false, "- (wybierz urząd skarbowy)"},
+        {"PCC-3", u'N', "5253000665", &noAccount, "", false, "Brak konta urzędu skarbowego!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.symbol) + " " + c.id);
+        const KontoPrzelewu k = KontoDlaUrzedu(c.office, vat, c.symbol, QChar(c.kind), c.id);
+        EXPECT_EQ(k.konto, c.account);
+        EXPECT_EQ(k.mikrorachunek, c.micro);
+        EXPECT_EQ(k.opis, QString::fromUtf8(c.note));
+    }
 }
 
 TEST(TaxTransferLogic, InterestFillsTheObligationAndTheAmount)
@@ -126,6 +126,14 @@ TEST(TaxTransferLogic, InterestFillsTheObligationAndTheAmount)
     w = PrzeliczOdsetki(Kwota(), due, paid, true, StawkaPodatkowa::Podstawowa, "", s);
     EXPECT_FALSE(w.zmienKwote);
     EXPECT_FALSE(w.notaWidoczna);
+
+    // Days before the first known rate: the reason, and nothing counted as none.
+    w = PrzeliczOdsetki(Kwota::fromZlote(1000), d(2019, 6, 30), paid, true, StawkaPodatkowa::Podstawowa, own, s);
+    EXPECT_TRUE(w.blad.startsWith("%Program zna stawki odsetek za zwłokę dopiero od 01.01.2020.\n"));
+    EXPECT_EQ(w.nota, "Program zna stawki odsetek za zwłokę dopiero od 01.01.2020.");
+    EXPECT_TRUE(w.notaWidoczna);
+    EXPECT_FALSE(w.zmienKwote);
+    EXPECT_EQ(w.zobowiazanie, "");
 }
 
 TEST(TaxTransferLogic, QuickPaymentSetsDueDatePaymentDateAndPeriod)
@@ -135,7 +143,7 @@ TEST(TaxTransferLogic, QuickPaymentSetsDueDatePaymentDateAndPeriod)
     WyborSzybkiejPlatnosci w = WybierzSzybkaPlatnosc(50, d(2003, 5, 10), QorDateTime(), d(2003, 5, 10));
     EXPECT_TRUE(w.wypelniony);
     EXPECT_EQ(w.termin, d(2003, 5, 26));
-    EXPECT_EQ(w.symbol, "VAT7");
+    EXPECT_EQ(w.symbol, "JPK_V7M");
     EXPECT_EQ(kinds.at(w.rodzajKonta).przyrostek, "-222-2");
     EXPECT_TRUE(w.zmienDate);
     EXPECT_EQ(w.data, d(2003, 5, 26));
@@ -175,10 +183,10 @@ TEST(TaxTransferLogic, PageChecksStopWithTheirMessages)
 
 TEST(TaxTransferLogic, TaxBlockCarriesTheSlipTextsAndThePrintedAccount)
 {
-    PrzelewPodatkowy p;
+    PlatnoscPodatku p;
     p.rodzajId = '1';
     p.identyfikator = "ABC123456";
-    p.symbol = "VAT7";
+    p.symbol = "VAT-7";
     p.okres = "26M04";
     p.zobowiazanie = "W TYM ODS.9,00 zł";
     p.odbiorca.Nazwa = "Urząd Skarbowy Warszawa-Śródmieście";
@@ -191,11 +199,13 @@ TEST(TaxTransferLogic, TaxBlockCarriesTheSlipTextsAndThePrintedAccount)
     auto text = [&](int offset) { return QString::fromLatin1(b.mid(offset + 1, quint8(b.at(offset)))); };
     EXPECT_EQ(b.at(0), '1');
     EXPECT_EQ(text(1), "ABC123456");
-    EXPECT_EQ(text(16), "VAT7");
+    EXPECT_EQ(text(16), "VAT-7");
     EXPECT_EQ(text(45), "26M04");
     EXPECT_EQ(text(104), "ul. Lindleya 14, 02-013 Warszawa");
     EXPECT_EQ(text(155), "69101000712222525300066500");
-    EXPECT_EQ(TytulPrzelewu(p), "VAT7 26M04 W TYM ODS.9,00 zł");
+    EXPECT_EQ(TytulPrzelewu(p), "VAT-7 26M04 W TYM ODS.9,00 zł");
+    // A symbol of six characters or fewer leaves the block's end empty, as every older
+    // record has it.
     EXPECT_EQ(b.mid(206), QByteArray(19, '\0'));
 }
 

@@ -88,6 +88,8 @@ protected:
         retype(w->eDluznikKonto, QStringLiteral("PL61109010140000071219812874"));
         retype(w->eNIP, kNip);
     }
+    // The slip fields of a VAT payment in whole złoty (a tax declared in złoty with grosze is
+    // questioned, see GroszeOnATaxDeclaredInWholeZlotyAreQuestioned).
     static void typePayment(TeNowyPrzelewPodatki *w)
     {
         retype(w->cbFormularz->lineEdit(), QStringLiteral("VAT7"));
@@ -95,7 +97,18 @@ protected:
         retype(w->cbRok->lineEdit(), QStringLiteral("2026"));
         retype(w->ceKwotaZobow, QString());
         w->deTermin->setDate(w->deTermin->minimumDate());
-        retype(w->ceKwota, QStringLiteral("1234,56"));
+        retype(w->ceKwota, QStringLiteral("1234,00"));
+    }
+
+    // Every page filled through the wizard, for a blank A4 sheet, the last page shown.
+    static void fillOnABlankSheet(TeNowyPrzelewPodatki *w)
+    {
+        click(w->rbCzystaKartka);
+        click(w->nextButton());
+        typePayer(w);
+        click(w->nextButton());
+        click(w->nextButton());
+        typePayment(w);
     }
 
     // The PDF's text line by line (words of one line joined without spaces).
@@ -182,7 +195,6 @@ TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
         EXPECT_TRUE(w->rbUrzadSkarbowy->isChecked());
         EXPECT_EQ(w->lbKonto->text(), micro);
         EXPECT_EQ(w->lbRodzajRachunku->text(), "mikrorachunek podatkowy");
-        EXPECT_TRUE(w->cbRachunekUrzedu->isVisibleTo(w));
         keepPicture(w, "strona-3-urzad");
         click(w->nextButton());
         ASSERT_EQ(w->currentPage(), 3);
@@ -190,7 +202,7 @@ TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
         typePayment(w);
         EXPECT_EQ(w->pFormularz->text(), "VAT7");
         EXPECT_EQ(w->pOkres->text(), "26M04");
-        EXPECT_EQ(w->lbKwotaSlownie->text(), KwotaSlownie(Kwota::fromGrosze(123456)));
+        EXPECT_EQ(w->lbKwotaSlownie->text(), KwotaSlownie(Kwota::fromGrosze(123400)));
         EXPECT_EQ(w->nextButton()->text(), "&Zakończ");
         keepPicture(w, "strona-4-przelew");
         // 6.–8. Print, journal, the question; OK returns to the first page.
@@ -204,7 +216,7 @@ TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
 
     // The slip as printed.
     ASSERT_TRUE(QFile::exists(jobs.path));
-    for (const char *text : {"5253000665", "26M04", "VAT7", "1234,56"})
+    for (const char *text : {"5253000665", "26M04", "VAT7", "1234,00"})
         EXPECT_TRUE(pdfHas(QString::fromUtf8(text))) << text << "\n" << pdfLines().join('\n').toStdString();
     EXPECT_TRUE(pdfHas(micro)) << pdfLines().join('\n').toStdString();
     // A transfer: the payer's account where a cash payment has the amount in words.
@@ -220,7 +232,7 @@ TEST_F(TaxTransferWindow, TheRoadOfOneTaxPaymentFromTheLauncherToTheJournal)
     auto *r = again.ItemAt<TDziennikItem>(0);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Rodzaj(), 36);
-    EXPECT_EQ(r->KwotaWpisu(), Kwota::fromGrosze(123456));
+    EXPECT_EQ(r->KwotaWpisu(), Kwota::fromGrosze(123400));
     EXPECT_EQ(r->Wystawca.Nazwa, "Jan Kowalski Usługi Remontowe");
     EXPECT_EQ(r->Wystawca.NIP, kNip);
     EXPECT_TRUE(r->Odbiorca.Nazwa.contains("WARSZAWA-ŚRÓDMIEŚCIE"));
@@ -244,12 +256,7 @@ TEST_F(TaxTransferWindow, APreviewRecordsNothingAndAsksNothing)
     jobs.frontend.setPreview(true);
     TeNowyPrzelewPodatki w;
     w.show();
-    click(w.rbCzystaKartka);
-    click(w.nextButton());
-    typePayer(&w);
-    click(w.nextButton());
-    click(w.nextButton());
-    typePayment(&w);
+    fillOnABlankSheet(&w);
     click(w.nextButton());           // no question is expected by the strict script
     EXPECT_EQ(w.currentPage(), 3);
     EXPECT_EQ(journal->Count(), 0);
@@ -272,29 +279,129 @@ TEST_F(TaxTransferWindow, FinishChecksEveryPageHoweverTheLastPageWasReached)
     EXPECT_EQ(journal->Count(), 0);
 }
 
-TEST_F(TaxTransferWindow, TheOfficeAccountInsteadOfTheMicroAccountMustExist)
+// PIT, CIT and VAT go to the micro-account whatever the identifier: with one that makes
+// none the window asks for a NIP or PESEL and prints nothing. Another tax goes to the
+// office's account, which the shipped offices do not have.
+TEST_F(TaxTransferWindow, MicroAccountTaxesNeverFallBackToAnOfficeAccount)
 {
     TeNowyPrzelewPodatki w;
     w.show();
     click(w.nextButton());
     typePayer(&w);
+    w.cbRodzajID->setCurrentIndex(1); // REGON
+    retype(w.eID, QStringLiteral("123456785"));
+    ASSERT_TRUE(w.identyfikatorPrzyjety());
     click(w.nextButton());
-    ASSERT_EQ(w.lbKonto->text(), Mikrorachunek(kNip));
-    // The shipped offices have no accounts: switching to the office's account leaves nothing
-    // to print, and leaving the page says why.
-    click(w.cbRachunekUrzedu);
+    ASSERT_EQ(w.currentPage(), 2);
+    EXPECT_EQ(w.lbKonto->text(), "");
+    EXPECT_EQ(w.lbRodzajRachunku->text(),
+              "Ten podatek wpłaca się na mikrorachunek podatkowy, a ten tworzy się z NIP albo PESEL.");
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Ten podatek wpłaca się na mikrorachunek podatkowy"));
+    click(w.nextButton());
+    EXPECT_EQ(w.currentPage(), 2);
+    EXPECT_EQ(script.pending(), 0);
+
+    // The NIP as the identifier again: the micro-account.
+    w.setCurrentPage(1);
+    w.cbRodzajID->setCurrentIndex(0);
+    retype(w.eID, kNip);
+    w.setCurrentPage(2);
+    EXPECT_EQ(w.lbKonto->text(), Mikrorachunek(kNip));
+    // A tax paid to the office: its account, which the shipped office lacks, so leaving the
+    // page says why.
+    w.cbFormularz->setEditText(QStringLiteral("PCC-3: deklaracja"));
     EXPECT_EQ(w.lbKonto->text(), "");
     EXPECT_EQ(w.lbRodzajRachunku->text(), "Brak konta urzędu skarbowego!");
-    ScriptedMessages script;
     script.expect(QStringLiteral("Brak konta urzędu skarbowego!"));
     click(w.nextButton());
     EXPECT_EQ(w.currentPage(), 2);
-    // A form of a tax that is not paid to the micro-account takes the office's account too.
-    click(w.cbRachunekUrzedu);
-    EXPECT_EQ(w.lbKonto->text(), Mikrorachunek(kNip));
-    w.cbFormularz->setEditText(QStringLiteral("PCC: podatek od czynności cywilnoprawnych"));
-    EXPECT_EQ(w.lbKonto->text(), "");
-    EXPECT_FALSE(w.cbRachunekUrzedu->isVisibleTo(&w));
+    EXPECT_EQ(script.pending(), 0);
+}
+
+// Changing the NIP on the payer page changes the identifier printed and the micro-account
+// on the recipient page, and so the slip and the journal record.
+TEST_F(TaxTransferWindow, ANewNipOnThePayerPageChangesTheIdentifierAndTheMicroAccount)
+{
+    const QString other = QStringLiteral("1234563218");
+    TeNowyPrzelewPodatki w;
+    w.show();
+    click(w.rbCzystaKartka);
+    click(w.nextButton());
+    typePayer(&w);
+    click(w.nextButton());
+    ASSERT_EQ(w.lbKonto->text(), Mikrorachunek(kNip));
+    click(w.backButton());
+    ASSERT_EQ(w.currentPage(), 1);
+    retype(w.eNIP, QStringLiteral("123-456-32-18"));
+    EXPECT_EQ(w.eID->text(), QStringLiteral("123-456-32-18"));
+    EXPECT_EQ(w.pID->text(), other);
+    EXPECT_EQ(w.pRodzajID->text(), "N");
+    click(w.nextButton());
+    ASSERT_EQ(w.currentPage(), 2);
+    EXPECT_EQ(w.lbKonto->text(), Mikrorachunek(other));
+    click(w.nextButton());
+    typePayment(&w);
+    ScriptedMessages script;
+    script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Cancel);
+    click(w.nextButton());
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(pdfHas(other));
+    EXPECT_FALSE(pdfHas(kNip));
+    EXPECT_TRUE(pdfHas(Mikrorachunek(other)));
+    ASSERT_EQ(journal->Count(), 1);
+    const auto *r = journal->ItemAt<TDziennikItem>(0);
+    EXPECT_EQ(OdczytajBlokPodatkowy(r->Blok225).Identyfikator, other);
+    EXPECT_EQ(r->Odbiorca.Konto, Mikrorachunek(other));
+}
+
+// The symbol, the period and the amount are checked against the rules of the payment day
+// before anything is printed; grosze on a tax declared in whole złoty are a question only.
+TEST_F(TaxTransferWindow, SymbolPeriodAndAmountAreCheckedBeforePrinting)
+{
+    TeNowyPrzelewPodatki w;
+    w.show();
+    fillOnABlankSheet(&w);
+    // typed symbol or period, the headline that stops the printing
+    const struct { const char *symbol, *period, *headline; } refused[] = {
+        {"PIT5: zaliczka", "M04", "Symbol PIT-5 nie obowiązuje od 01.01.2007."},
+        {"PN: podatek od nieruchomości", "M04",
+         "Podatek od nieruchomości (PN) nie jest płatnością dla urzędu skarbowego."},
+        {"PIT-37", "M13", "Nieprawidłowy okres: 26M13"},
+        {"PIT-37", "J3002", "Nieprawidłowy okres: 26J3002"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.symbol);
+        w.setCurrentPage(3);
+        retype(w.cbFormularz->lineEdit(), QString::fromUtf8(c.symbol));
+        retype(w.cbOkres->lineEdit(), QString::fromUtf8(c.period));
+        ScriptedMessages script;
+        script.expect(QString::fromUtf8(c.headline));
+        click(w.nextButton());
+        EXPECT_EQ(script.pending(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(jobs.path));
+
+    // Grosze on PIT-37: "No" prints nothing, "Yes" prints the amount as typed.
+    w.setCurrentPage(3);
+    retype(w.cbFormularz->lineEdit(), QStringLiteral("PIT-37"));
+    retype(w.cbOkres->lineEdit(), QStringLiteral("R"));
+    retype(w.ceKwota, QStringLiteral("1234,56"));
+    {
+        ScriptedMessages script;
+        script.expect(QStringLiteral("ma grosze"), MessageResult::Cancel);
+        click(w.nextButton());
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_FALSE(QFile::exists(jobs.path));
+    }
+    ScriptedMessages script;
+    script.expect(QStringLiteral("ma grosze"), MessageResult::Ok)
+        .expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Cancel);
+    click(w.nextButton());
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(pdfHas(QStringLiteral("1234,56")));
+    EXPECT_TRUE(pdfHas(QStringLiteral("PIT-37")));
+    EXPECT_TRUE(pdfHas(QStringLiteral("26R")));
 }
 
 TEST_F(TaxTransferWindow, AContractorRecipientAndACashPayment)
@@ -326,6 +433,7 @@ TEST_F(TaxTransferWindow, AContractorRecipientAndACashPayment)
     EXPECT_EQ(w.lbKontrahent->text(), "ul. Kościuszki 5, 05-500 Piaseczno");
     click(w.nextButton());
     typePayment(&w);
+    // A municipality's tax, paid to the municipality as a contractor.
     w.cbFormularz->setEditText(QStringLiteral("PN: podatek od nieruchomości"));
     ScriptedMessages script;
     script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Cancel);
@@ -344,7 +452,7 @@ TEST_F(TaxTransferWindow, AContractorRecipientAndACashPayment)
     EXPECT_TRUE(pdfHas(QStringLiteral("88102010420000810200002345")));
     // Cash: the amount in words (digit by digit, the default style of the print options)
     // where a transfer has the payer's account.
-    EXPECT_TRUE(pdfHas(KwotaCyframiSlownie(Kwota::fromGrosze(123456), false))) << pdfLines().join('\n').toStdString();
+    EXPECT_TRUE(pdfHas(KwotaCyframiSlownie(Kwota::fromGrosze(123400), false))) << pdfLines().join('\n').toStdString();
     EXPECT_FALSE(pdfHas(QStringLiteral("61109010140000071219812874")));
 }
 
@@ -442,7 +550,7 @@ TEST_F(TaxTransferWindow, ValuesAreRememberedForTheNextOpeningUnlessSwitchedOff)
         click(w.rbFormularz);
         click(w.rbGotowkowy);
         retype(w.eNIP, kNip);
-        w.cbFormularz->setEditText(QStringLiteral("PIT5"));
+        w.cbFormularz->setEditText(QStringLiteral("PIT-36L"));
         w.cbZobow->setEditText(QStringLiteral("DEC.RYCZAŁT"));
         click(w.cbOdsetki);
         w.reject();
@@ -455,7 +563,7 @@ TEST_F(TaxTransferWindow, ValuesAreRememberedForTheNextOpeningUnlessSwitchedOff)
         EXPECT_TRUE(w.rbGotowkowy->isChecked());
         EXPECT_EQ(w.rodzaj(), 37);
         EXPECT_EQ(w.eNIP->text(), kNip);
-        EXPECT_EQ(w.cbFormularz->currentText(), "PIT5");
+        EXPECT_EQ(w.cbFormularz->currentText(), "PIT-36L");
         EXPECT_EQ(w.cbZobow->currentText(), "DEC.RYCZAŁT");
         EXPECT_FALSE(w.cbOdsetki->isChecked());
         click(w.rbCzystaKartka);
@@ -517,12 +625,7 @@ TEST_F(TaxTransferWindow, AReprintFromTheJournalPrintsTheSameSlipTexts)
     {
         TeNowyPrzelewPodatki w;
         w.show();
-        click(w.rbCzystaKartka);
-        click(w.nextButton());
-        typePayer(&w);
-        click(w.nextButton());
-        click(w.nextButton());
-        typePayment(&w);
+        fillOnABlankSheet(&w);
         w.cbZobow->setEditText(QStringLiteral("DEC.RYCZAŁT"));
         ScriptedMessages script;
         script.expect(QStringLiteral("Wydrukowano poprawnie."), MessageResult::Ok);
@@ -536,7 +639,7 @@ TEST_F(TaxTransferWindow, AReprintFromTheJournalPrintsTheSameSlipTexts)
     ASSERT_TRUE(DrukujZDziennika(RekordDziennikaDoPrzedruku(record)));
     const QStringList second = pdfLines();
     for (const QString &text : {kNip, QStringLiteral("VAT7"), QStringLiteral("26M04"), QStringLiteral("DEC.RYCZAŁT"),
-                                Mikrorachunek(kNip), QStringLiteral("1234,56")}) {
+                                Mikrorachunek(kNip), QStringLiteral("1234,00")}) {
         EXPECT_TRUE(pdfHas(text)) << text.toStdString();
         EXPECT_EQ(first.filter(text, Qt::CaseInsensitive).size(), second.filter(text, Qt::CaseInsensitive).size())
             << text.toStdString();

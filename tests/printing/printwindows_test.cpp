@@ -1,8 +1,12 @@
 #include "base/inifile.h"
 #include "base/paths.h"
+#include "base/settings.h"
 #include "base/ui/launchercommands.h"
 #include "printing/dprinter.h"
 #include "printing/printoptions.h"
+#include "printing/documentnumbers.h"
+#include "printing/ui/invoiceoptionswindow.h"
+#include "printing/ui/numberingwindow.h"
 #include "printing/ui/optionwidgets.h"
 #include "printing/ui/printerdialog.h"
 #include "printing/ui/printingwindows.h"
@@ -16,7 +20,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -140,6 +148,97 @@ TEST(TeOpcjeDruku, RateMarginsAndFontsAreStored)
     EXPECT_EQ(iniValue("-Druki", "OpisFontKursywa"), "False");
 }
 
+TEST(TeOpcjeNumeracji, EveryRowShowsItsNumberAndConfirmingWritesTheSection)
+{
+    Options options;
+    SetSettingInt(kSekcjaFaktury, QStringLiteral("OstatniNumerKP"), 41);
+    const QString year = QString::number(QDate::currentDate().year());
+    {
+        TeOpcjeNumeracji w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_EQ(w.wiersze().size(), RodzajeNumeracji().size());
+        const TeOpcjeNumeracji::Wiersz &kp = w.wiersze().at(int(RodzajDokumentu::KP));
+        EXPECT_EQ(kp.ostatni->value(), 41); // the last number as the settings hold it now
+        EXPECT_EQ(kp.wydruk->text(), "KP/41/" + year);
+        EXPECT_EQ(w.wiersze().at(int(RodzajDokumentu::KorespondencjaWychodzaca)).wydruk->text(), "Kor/W/0/" + year);
+        // Every change shows at once.
+        const TeOpcjeNumeracji::Wiersz &fa = w.wiersze().at(int(RodzajDokumentu::FakturaVat));
+        fa.przed->setFocus();
+        fa.przed->selectAll();
+        TypeText(fa.przed, "\"Fa/\"");
+        fa.po->setFocus();
+        fa.po->selectAll();
+        TypeText(fa.po, "/yy");
+        typeInto(fa.ostatni, "17");
+        EXPECT_EQ(fa.wydruk->text(), "Fa/17/" + year.right(2));
+        w.cbZeruj()->setChecked(false);
+        QTest::mouseClick(ButtonWithText(&w, "Ustaw opcje!"), Qt::LeftButton);
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(iniValue("-Faktury", "NumerFaPrzed"), "\"Fa/\"");
+    EXPECT_EQ(iniValue("-Faktury", "NumerFaPo"), "/yy");
+    EXPECT_EQ(iniValue("-Faktury", "OstatniNumerFa"), "17");
+    EXPECT_EQ(iniValue("-Faktury", "OstatniNumerKP"), "41");
+    EXPECT_EQ(iniValue("-Faktury", "ZerujNumeracjeNaPrzelomieRoku"), "False");
+
+    // "Anuluj" changes nothing.
+    TeOpcjeNumeracji w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    typeInto(w.wiersze().at(0).ostatni, "99");
+    QTest::mouseClick(ButtonWithText(&w, "Anuluj"), Qt::LeftButton);
+    EXPECT_EQ(dpOptions().numeracja.at(0).ostatni, 17);
+    EXPECT_EQ(iniValue("-Faktury", "OstatniNumerFa"), "17");
+}
+
+TEST(TeOpcjeFaktur, FootersStartEmptyAndConfirmingStoresEveryTab)
+{
+    Options options;
+    const QString footer = QStringLiteral("Dziękujemy za zamówienie, zapraszamy ponownie.");
+    {
+        TeOpcjeFaktur w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(w.stopka(i)->toPlainText().isEmpty());
+        EXPECT_EQ(w.ileKopii()->text(), "ilość kopii faktury: 1");
+        EXPECT_TRUE(w.check("Pouczenia")->isChecked());
+        EXPECT_EQ(w.nazwaSWW()->currentText(), "SWW/PKWiU");
+        // The address page's layout pairs: DL is the first button; they wait for the page.
+        EXPECT_TRUE(w.pair(2)->isChecked());
+        EXPECT_FALSE(w.pair(2)->isEnabled());
+        w.check("StronaAdresowa")->setChecked(true);
+        EXPECT_TRUE(w.pair(2)->isEnabled());
+
+        typeInto(w.ileKopii(), "3");
+        w.check("Pouczenia")->setChecked(false);
+        w.nazwaSWW()->setCurrentText("PKWiU");
+        typeInto(w.margin(0), "30");
+        w.kursywa()->setChecked(false);
+        w.pair(2, 1)->setChecked(true); // "koperta B5/C5"
+        w.stopka(1)->setPlainText(footer);
+        QTest::mouseClick(ButtonWithText(&w, "Ustaw opcje!"), Qt::LeftButton);
+    }
+    const PrintOptions &o = dpOptions();
+    EXPECT_EQ(o.IleKopii, 3);
+    EXPECT_EQ(o.invoiceMargins.top(), 30);
+    EXPECT_FALSE(o.fonts.FakturaOpisFont.italic());
+    EXPECT_FALSE(o.StronaAdresowaDL);
+    EXPECT_EQ(o.stopkaFaktury, footer);
+    EXPECT_EQ(iniValue("-Faktury", "IleKopii"), "3");
+    EXPECT_EQ(iniValue("-Faktury", "2GornyMarginesFaktury"), "30");
+    EXPECT_EQ(iniValue("-Faktury", "Pouczenia"), "False");
+    EXPECT_EQ(iniValue("-Faktury", "NazwaSWW"), "PKWiU");
+    EXPECT_EQ(iniValue("-Faktury", "StronaAdresowa"), "True");
+    EXPECT_EQ(iniValue("-Faktury", "StronaAdresowaDL"), "False");
+    EXPECT_EQ(iniValue("-Faktury", "FakturyOpisFontKursywa"), "False");
+    // The footers live for this run only.
+    QFile ini(IniFilePath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("zapraszamy"));
+}
+
 TEST(TeUstawieniaDrukowania, HubOpensTheWindowsAndSavesAll)
 {
     Options options;
@@ -148,7 +247,13 @@ TEST(TeUstawieniaDrukowania, HubOpensTheWindowsAndSavesAll)
     bool confirmed = false;
     WhenModalOpens([](QWidget *hub) {
         EXPECT_EQ(hub->windowTitle(), "Ustawienia drukowania");
-        EXPECT_FALSE(ButtonWithText(hub, "Opcje &faktur... >")->isEnabled());
+        EXPECT_TRUE(ButtonWithText(hub, "Opcje &faktur... >")->isEnabled());
+        // The numbering window opens from the hub; closing it with Esc confirms nothing.
+        WhenModalOpens([](QWidget *window) {
+            EXPECT_EQ(window->windowTitle(), "Numeracja dokumentów");
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        QTest::mouseClick(ButtonWithText(hub, "&Numeracja dokumentów... >"), Qt::LeftButton);
         WhenModalOpens([](QWidget *window) {
             EXPECT_EQ(window->windowTitle(), "Opcje druków");
             QTest::keyClick(window, Qt::Key_Return); // the default button: "Ustaw opcje!"

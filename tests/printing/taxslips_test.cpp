@@ -38,7 +38,7 @@ struct Wplata
 {
     int rodzaj = 36;
     QString konto = kKontoUrzedu;
-    QString symbol = QStringLiteral("VAT7K");
+    QString symbol = QStringLiteral("VAT-7K");
     QString okres = QStringLiteral("26K03");
     QString zobowiazanie = QStringLiteral("DECYZJA 1234/2026/AB");
     QChar rodzajId = u'N';
@@ -111,8 +111,10 @@ TEST(TaxSlip, EveryPartCarriesTheFieldsInTheirCells)
             ZnakiWKomorkach(pdf, page, pole(l, t, 15.5, 62.7, 70.0), 14, "5253000665", what + " identifier");
             ZnakiWKomorkach(pdf, page, pole(l, t, 90.8, 62.7, 5.0), 1, "N", what + " identifier kind");
             ZnakiWKomorkach(pdf, page, pole(l, t, 110.9, 62.7, 35.0), 7, "26K03", what + " period");
-            ZnakiWKomorkach(pdf, page, pole(l, t, 15.5, 71.7, 30.0), 6, "VAT7K", what + " form symbol");
-            ZnakiWKomorkach(pdf, page, pole(l, t, 45.2, 71.7, 105.0), 21, "DECYZJA 1234/2026/AB",
+            // Eight cells for the symbol (as many as the longest one in use needs) and 21 for
+            // the obligation share the row's 135 mm.
+            ZnakiWKomorkach(pdf, page, pole(l, t, 15.5, 71.7, 37.241), 8, "VAT-7K", what + " form symbol");
+            ZnakiWKomorkach(pdf, page, pole(l, t, 52.741, 71.7, 97.759), 21, "DECYZJA 1234/2026/AB",
                             what + " obligation");
             bool date = false;
             for (const PdfWord &w : pdf.onPage(page))
@@ -127,30 +129,78 @@ TEST(TaxSlip, EveryPartCarriesTheFieldsInTheirCells)
     }
 }
 
-// The obligation takes all of its 21 characters, an identity card keeps its letters, and a
-// text longer than its cells is cut with a word to the user.
+// The obligation takes all of its 21 characters, an identity card keeps its letters, the
+// longest symbol prints whole, and a text longer than its cells is cut with a word to the user.
 TEST(TaxSlip, LongTextsAndIdentityCardNumbers)
 {
+    {
+        PdfJobs jobs;
+        Wplata w;
+        w.zobowiazanie = QStringLiteral("TW 12345/2026/ABCDEFG"); // 21 characters
+        w.rodzajId = u'1';
+        w.id = QStringLiteral("abc 123456");
+        w.symbol = QStringLiteral("PIT-36LS");
+        ASSERT_TRUE(drukuj(w));
+        const PdfText pdf = jobs.text();
+        ZnakiWKomorkach(pdf, 1, pole(10, 30, 52.741, 71.7, 97.759), 21, "TW 12345/2026/ABCDEFG", "obligation");
+        ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "ABC123456", "identity card");
+        ZnakiWKomorkach(pdf, 1, pole(10, 30, 90.8, 62.7, 5.0), 1, "1", "identity card kind");
+        ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 71.7, 37.241), 8, "PIT-36LS", "form symbol");
+
+        const DanePodatkowe d = OdczytajBlokPodatkowy(OstatniPodatek().blok);
+        EXPECT_EQ(d.Zobowiazanie, "TW 12345/2026/ABCDEFG");
+        EXPECT_EQ(d.Identyfikator, "ABC123456");
+        EXPECT_EQ(d.RodzajIdentyfikatora, u'1');
+        EXPECT_EQ(d.Symbol, "PIT-36LS"); // whole, though its first slot holds six characters
+    }
+    // Another document as the identifier (kind 3), a payment for no period ("0").
     PdfJobs jobs;
     Wplata w;
-    w.zobowiazanie = QStringLiteral("TW 12345/2026/ABCDEFG"); // 21 characters
-    w.rodzajId = u'1';
-    w.id = QStringLiteral("abc 123456");
-    w.symbol = QStringLiteral("PIT36LS");
+    w.rodzajId = u'3';
+    w.id = QStringLiteral("AKT NOTARIALNY 1234");
+    w.okres = QStringLiteral("0");
     ScriptedMessages messages;
-    messages.expect("symbol formularza (6 znaków z 7)");
+    messages.expect("identyfikator (14 znaków z 17)");
     ASSERT_TRUE(drukuj(w));
     const PdfText pdf = jobs.text();
-    ZnakiWKomorkach(pdf, 1, pole(10, 30, 45.2, 71.7, 105.0), 21, "TW 12345/2026/ABCDEFG", "obligation");
-    ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "ABC123456", "identity card");
-    ZnakiWKomorkach(pdf, 1, pole(10, 30, 90.8, 62.7, 5.0), 1, "1", "identity card kind");
-    ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 71.7, 30.0), 6, "PIT36L", "form symbol");
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 15.5, 62.7, 70.0), 14, "AKTNOTARIALNY1", "another document");
+    ZnakiWKomorkach(pdf, 1, pole(10, 30, 90.8, 62.7, 5.0), 1, "3", "another document's kind");
+    // "0" in the first cell; the form's own red "R" hint stays in the empty second year cell.
+    EXPECT_EQ(TekstWPolu(pdf, 1, pole(10, 30, 110.9, 62.7, 5.0)), "0");
+}
 
-    const DanePodatkowe d = OdczytajBlokPodatkowy(OstatniPodatek().blok);
-    EXPECT_EQ(d.Zobowiazanie, "TW 12345/2026/ABCDEFG");
-    EXPECT_EQ(d.Identyfikator, "ABC123456");
-    EXPECT_EQ(d.RodzajIdentyfikatora, u'1');
-    EXPECT_EQ(d.Symbol, "PIT36L");
+// The six cells of a pre-printed form: a symbol that fits prints as written, one that fits
+// only without its dashes prints so (the journal keeps it as written), and one that does not
+// fit at all is refused before anything is printed, never cut into another form's symbol.
+TEST(TaxSlip, PreprintedFormsTakeOnlySymbolsThatFitTheirSixCells)
+{
+    const struct { int kind; const char *symbol, *printed; } cases[] = {
+        {40, "PIT-37", "PIT-37"}, {40, "CIT-8AB", "CIT8AB"}, {37, "PIT-36L", "PIT36L"},
+        {40, "JPK_V7M", ""},      {37, "PIT-36LS", ""},     {40, "P-KOP/MS", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.symbol);
+        PdfJobs jobs;
+        Wplata w;
+        w.rodzaj = c.kind;
+        w.symbol = QString::fromUtf8(c.symbol);
+        if (!*c.printed) {
+            try {
+                drukuj(w);
+                ADD_FAILURE() << "printed";
+            } catch (const QorError &e) {
+                EXPECT_EQ(e.text().section(u'\n', 0, 0),
+                          QStringLiteral("%Symbol %1 nie mieści się w 6 kratkach gotowego formularza.").arg(w.symbol));
+            }
+            EXPECT_FALSE(QFile::exists(jobs.path));
+            continue;
+        }
+        ASSERT_TRUE(drukuj(w));
+        const PdfText pdf = jobs.text();
+        const double x0 = c.kind == 40 ? 61 + 7 : 3 + 7, top = c.kind == 40 ? 85 : 0;
+        ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 72, 30, 5.5), 6, c.printed, "form symbol");
+        EXPECT_EQ(OdczytajBlokPodatkowy(OstatniPodatek().blok).Symbol, w.symbol);
+    }
 }
 
 // With the option Elixir two parts, B for the payer first, then A for the bank.
@@ -188,7 +238,7 @@ TEST(TaxSlip, PreviewIsNotAPrintAndTheTaxBlockIsRemembered)
     const DanePodatkowe d = OdczytajBlokPodatkowy(OstatniPodatek().blok);
     EXPECT_EQ(d.RodzajIdentyfikatora, u'N');
     EXPECT_EQ(d.Identyfikator, "5253000665");
-    EXPECT_EQ(d.Symbol, "VAT7K");
+    EXPECT_EQ(d.Symbol, "VAT-7K");
     EXPECT_EQ(d.Okres, "26K03");
     EXPECT_EQ(d.Zobowiazanie, "DECYZJA 1234/2026/AB");
     EXPECT_EQ(d.Nazwa, urzad().Nazwa);
@@ -294,7 +344,7 @@ TEST(TaxSlip, PreprintedFormsFillEveryPartWithCalibration)
             ZnakiWKomorkach(pdf, 1, row(x0, 63.5, x0 + 70), 14, "5253000665", what + " identifier");
             ZnakiWKomorkach(pdf, 1, row(x0 + 75, 63.5, x0 + 80), 1, "N", what + " identifier kind");
             ZnakiWKomorkach(pdf, 1, row(x0 + 95, 63.5, x0 + 130), 7, "26K03", what + " period");
-            ZnakiWKomorkach(pdf, 1, row(x0, 72, x0 + 30), 6, "VAT7K", what + " form symbol");
+            ZnakiWKomorkach(pdf, 1, row(x0, 72, x0 + 30), 6, "VAT-7K", what + " form symbol");
             ZnakiWKomorkach(pdf, 1, row(x0 + 30, 72, x1), 21, "DECYZJA 1234/2026/AB", what + " obligation");
         }
     }
@@ -323,7 +373,8 @@ TEST(TaxSlip, FirstRowIsKeptOnThePaper)
 }
 
 // A tax payment of the journal is printed again from its record: the slip's tax texts come
-// from the record's tax block, and only a real print files a copy.
+// from the record's tax block, and only a real print files a copy. A symbol abolished long
+// ago prints as the record has it.
 TEST(TaxSlip, ReprintFromTheJournalUsesTheTaxBlock)
 {
     RekordZDziennika r;
@@ -336,8 +387,8 @@ TEST(TaxSlip, ReprintFromTheJournalUsesTheTaxBlock)
     DanePodatkowe d;
     d.RodzajIdentyfikatora = u'P';
     d.Identyfikator = QStringLiteral("44051401359");
-    d.Symbol = QStringLiteral("PIT37");
-    d.Okres = QStringLiteral("25R");
+    d.Symbol = QStringLiteral("PIT5");
+    d.Okres = QStringLiteral("05M03");
     d.Zobowiazanie = QStringLiteral("ZALEGLOSC");
     d.Konto = kKontoUrzedu;
     r.blok = BlokPodatkowy(d);
@@ -348,8 +399,8 @@ TEST(TaxSlip, ReprintFromTheJournalUsesTheTaxBlock)
     const double x0 = 61 + 7, top = 85;
     ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 63.5, 70, 5.5), 14, "44051401359", "identifier");
     ZnakiWKomorkach(pdf, 1, QRectF(x0 + 75, top + 63.5, 5, 5.5), 1, "P", "identifier kind");
-    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 95, top + 63.5, 35, 5.5), 7, "25R", "period");
-    ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 72, 30, 5.5), 6, "PIT37", "form symbol");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0 + 95, top + 63.5, 35, 5.5), 7, "05M03", "period");
+    ZnakiWKomorkach(pdf, 1, QRectF(x0, top + 72, 30, 5.5), 6, "PIT5", "form symbol");
     ZnakiWKomorkach(pdf, 1, QRectF(x0 + 30, top + 72, 105, 5.5), 21, "ZALEGLOSC", "obligation");
 }
 

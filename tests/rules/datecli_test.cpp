@@ -36,10 +36,10 @@ TEST(CliDue, QuickPaymentDueDates)
     struct Case { QStringList args; const char *out; };
     const Case cases[] = {
         {{"due", "50", "--on", "2003-05-10"},
-         "termin: 26-05-2003 (poniedziałek, 26 maja 2003)\nsymbol: VAT7\nkonto: -222-2\nokres: 03M04\n"},
-        {{"due", "--on", "15-01-2003", "PIT-4 za ten miesiąc"},
-         "termin: 20-02-2003 (czwartek, 20 lutego 2003)\nsymbol: PIT4\nkonto: -222-3\nokres: 03M01\n"},
-        {{"due", "ryczałt za ostatni miesiąc", "--on", "2014-04-03"},
+         "termin: 26-05-2003 (poniedziałek, 26 maja 2003)\nsymbol: JPK_V7M\nkonto: -222-2\nokres: 03M04\n"},
+        {{"due", "--on", "15-01-2003", "PIT-4R (zaliczki pracowników) za ten miesiąc"},
+         "termin: 20-02-2003 (czwartek, 20 lutego 2003)\nsymbol: PIT-4R\nkonto: -222-3\nokres: 03M01\n"},
+        {{"due", "ryczałt (ppe) za ostatni miesiąc", "--on", "2014-04-03"},
          "termin: 22-04-2014 (wtorek, 22 kwietnia 2014)\nsymbol: PPE\nkonto: -222-3\nokres: 14M03\n"},
     };
     for (const Case &c : cases) {
@@ -51,7 +51,7 @@ TEST(CliDue, QuickPaymentDueDates)
     const CliResult unknown = RunCli({"due", "51"});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Nieznana szybka płatność: 51"))) << unknown.err.toStdString();
-    EXPECT_TRUE(unknown.err.contains(QStringLiteral("150: VAT-7 za ten miesiąc")));
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("150: VAT (JPK_V7M) za ten miesiąc")));
     const CliResult badDate = RunCli({"due", "50", "--on", "jutro"});
     EXPECT_EQ(badDate.code, 1);
     EXPECT_TRUE(badDate.err.startsWith(QStringLiteral("jutro nie jest datą!"))) << badDate.err.toStdString();

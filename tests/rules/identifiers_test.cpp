@@ -60,31 +60,37 @@ TEST(Identifiers, RegonPeselAndSortCode)
     };
     expectAll(SprawdzPesel, pesel, "PESEL");
 
+    // Real sort codes of the national bank's directory, the sixth digit 0, 1, 4 and 7 (its
+    // weight is 11, which counts as 1 modulo 10), and each with its last digit changed.
     const Case sortCodes[] = {
-        {"10101140", true}, {"1010 1140", true}, {"10200003", true}, {"60000002", true},
-        {"10101141", false}, {"1010114", false}, {"101011400", false}, {"", false},
+        {"10101140", true},  {"1010 1140", true},  {"10200003", true},  {"60000002", true},
+        {"10301029", true},  {"12406175", true},   {"12401428", true},  {"12403767", true},
+        {"87840003", true},  {"90931017", true},   {"19301406", true},
+        {"10101141", false}, {"12406176", false},  {"12401427", false}, {"12403760", false},
+        {"87840002", false}, {"90931018", false},  {"1010114", false},  {"101011400", false},
+        {"", false},
     };
     expectAll(SprawdzNumerRozliczeniowy, sortCodes, "sort code");
 }
 
-TEST(Identifiers, SortCodeSixthWeightElevenOrOneAgree)
+TEST(Identifiers, PeselBirthDateMustExist)
 {
-    // 11 and 1 leave the same remainder mod 10, so every 7-digit prefix gets the same
-    // check digit either way; try a spread of prefixes with each digit in position 6.
-    for (int prefix = 0; prefix < 10000000; prefix += 99991) {
-        const QString p = QStringLiteral("%1").arg(prefix, 7, 10, QLatin1Char('0'));
-        const int w1[] = {7, 1, 3, 9, 7, 1, 3};
-        int sum = 0;
-        int sumWithEleven = 0;
-        for (int i = 0; i < 7; ++i) {
-            sum += w1[i] * (p.at(i).unicode() - '0');
-            sumWithEleven += (i == 5 ? 11 : w1[i]) * (p.at(i).unicode() - '0');
-        }
-        EXPECT_EQ(sum % 10, sumWithEleven % 10);
-        const QString code = p + QString::number(sum % 10);
-        EXPECT_TRUE(SprawdzNumerRozliczeniowy(code)) << code.toStdString();
-        const QString wrong = p + QString::number((sum + 1) % 10);
-        EXPECT_FALSE(SprawdzNumerRozliczeniowy(wrong)) << wrong.toStdString();
+    // Each number has a correct check digit; only its date decides.
+    const struct { const char *pesel; const char *date; } cases[] = {
+        {"44051401359", "1944-05-14"},
+        {"02270803624", "2002-07-08"},   // month + 20: the 2000s
+        {"00322900002", "2000-12-29"},
+        {"04222901237", "2004-02-29"},   // 29 February of a leap year
+        {"05222900004", ""},             // 29 February of a common year
+        {"44054401356", ""},             // day 44
+        {"44130101350", ""},             // month 13 of the 1900s
+        {"99810100006", "1899-01-01"},   // month + 80: the 1800s
+        {"44050001352", ""},             // day 0
+    };
+    for (const auto &c : cases) {
+        const QDate born = DataUrodzeniaZPesel(QString::fromLatin1(c.pesel));
+        EXPECT_EQ(born.isValid() ? born.toString(Qt::ISODate).toStdString() : std::string(), c.date) << c.pesel;
+        EXPECT_EQ(SprawdzPesel(QString::fromLatin1(c.pesel)), *c.date != '\0') << c.pesel;
     }
 }
 
@@ -93,13 +99,11 @@ TEST(Identifiers, Mod97AndRearrangement)
     EXPECT_EQ(ResztaMod97(QString()), 0);
     EXPECT_EQ(ResztaMod97(QStringLiteral("97")), 0);
     EXPECT_EQ(ResztaMod97(QStringLiteral("98")), 1);
-    EXPECT_EQ(ResztaMod97(QStringLiteral("12345678")), 12345678 % 97);
-    // 26 digits: 10101140006666222300000080 mod 97 worked out by long division.
-    const QString big = QStringLiteral("10101140006666222300000080");
-    int expected = 0;
-    for (QChar c : big)
-        expected = (expected * 10 + (c.unicode() - '0')) % 97;
-    EXPECT_EQ(ResztaMod97(big), expected);
+    EXPECT_EQ(ResztaMod97(QStringLiteral("12345678")), 3);        // 97 × 127275 = 12345675
+    // 26 digits, more than one chunk: 10101140006666222300000080 = 97 × 104135463986249714432990 + 50.
+    EXPECT_EQ(ResztaMod97(QStringLiteral("10101140006666222300000080")), 50);
+    // A valid account's rearrangement leaves 1.
+    EXPECT_EQ(ResztaMod97(QStringLiteral("101011400066662223000000252180")), 1);
 
     EXPECT_EQ(PrzestawIban(QStringLiteral("PL80101011400066662223000000")),
               QStringLiteral("101011400066662223000000252180"));

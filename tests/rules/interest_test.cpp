@@ -1,5 +1,6 @@
 // Late-payment interest of the three kinds, worked on small rate tables whose numbers can
 // be checked by hand.
+#include "base/qorerror.h"
 #include "rules/amounts.h"
 #include "rules/interest.h"
 
@@ -112,6 +113,30 @@ TEST(TaxInterest, ReducedAndIncreasedRatesAreHalfAndOneAndAHalfOfTheBasicOne)
               zl(5250));
     EXPECT_EQ(ObliczOdsetkiPodatkowe(Kwota::fromZlote(1000), termin, zaplata, s, StawkaPodatkowa::Podwyzszona).wyliczone,
               zl(15750));
+}
+
+TEST(TaxInterest, DaysBeforeTheFirstKnownRateAreRefusedNeverCountedAtZero)
+{
+    // Due 30 June 2014, the table begins on 9 October 2014: the first day of interest,
+    // 1 July, has no rate.
+    StawkiOdsetek s;
+    s.podatkowe = {{20220309, 1000}, {20141009, 800}};
+    try {
+        ObliczOdsetkiPodatkowe(Kwota::fromZlote(10000), d(2014, 6, 30), d(2014, 12, 31), s);
+        ADD_FAILURE() << "counted days without a rate";
+    } catch (const QorError &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("%Program zna stawki odsetek za zwłokę dopiero od 09.10.2014.\nOdsetki należą "
+                                           "się od 01.07.2014: dopisz wcześniejsze stawki w pliku odsetki.dat albo "
+                                           "policz odsetki za dni przed 09.10.2014 inaczej."));
+    }
+    // From the first day of the table on, interest is counted as usual.
+    EXPECT_EQ(ObliczOdsetkiPodatkowe(Kwota::fromZlote(10000), d(2014, 10, 8), d(2014, 12, 31), s).naleznie,
+              Kwota::fromZlote(184));
+    // An empty table has no first day at all.
+    EXPECT_THROW(ObliczOdsetkiPodatkowe(Kwota::fromZlote(10000), d(2014, 6, 30), d(2014, 12, 31), StawkiOdsetek()),
+                 QorError);
+    // Payments on time need no rate.
+    EXPECT_EQ(ObliczOdsetkiPodatkowe(Kwota::fromZlote(10000), d(2014, 6, 30), d(2014, 6, 30), s).naleznie, Kwota());
 }
 
 TEST(TaxInterest, NothingForNoAmountNoDatesOrPaymentOnTime)

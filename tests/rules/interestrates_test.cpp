@@ -2,8 +2,10 @@
 // the program writes back, and the file the program ships.
 #include "base/inifile.h"
 #include "base/paths.h"
+#include "base/qorerror.h"
 #include "reference/interestratesfile.h"
 #include "reference/shippeddata.h"
+#include "rules/interest.h"
 #include "support/testprofile.h"
 
 #include <QDate>
@@ -101,9 +103,15 @@ TEST(ShippedInterestRates, ANewDataFolderGetsTheRealContinuousSeries)
     WczytajStawkiOdsetek();
     ASSERT_TRUE(QFile::exists(InterestRatesPath()));
     const StawkiOdsetek &s = StawkiProgramu();
-    // Tax arrears: continuous from 9 October 2014; the isolated points before are not a history.
-    EXPECT_EQ(naDzien(s.podatkowe, 2014, 10, 8), 0);
-    EXPECT_EQ(naDzien(s.podatkowe, 2011, 6, 1), 0);
+    // Tax arrears: continuous from 26 August 2004, across the change of the law on
+    // 9 November 2010 (200 % of the lombard rate, then 2 points more).
+    EXPECT_EQ(naDzien(s.podatkowe, 2004, 8, 25), 0);
+    EXPECT_EQ(naDzien(s.podatkowe, 2005, 1, 1), 1600);
+    EXPECT_EQ(naDzien(s.podatkowe, 2008, 11, 27), 1450);
+    EXPECT_EQ(naDzien(s.podatkowe, 2010, 11, 8), 1000);
+    EXPECT_EQ(naDzien(s.podatkowe, 2010, 11, 9), 1200);
+    EXPECT_EQ(naDzien(s.podatkowe, 2011, 6, 1), 1350);
+    EXPECT_EQ(naDzien(s.podatkowe, 2014, 10, 8), 1000);
     EXPECT_EQ(naDzien(s.podatkowe, 2014, 10, 9), 800);
     EXPECT_EQ(naDzien(s.podatkowe, 2022, 9, 8), 1650);
     EXPECT_EQ(naDzien(s.podatkowe, 2025, 12, 3), 1150);
@@ -116,6 +124,31 @@ TEST(ShippedInterestRates, ANewDataFolderGetsTheRealContinuousSeries)
     // The tax-interest threshold.
     EXPECT_EQ(naDzien(s.progi, 2025, 1, 1), 870);
     EXPECT_EQ(naDzien(s.progi, 2024, 12, 31), 660);
+    SetShippedReferenceDataDir(QString());
+}
+
+TEST(ShippedInterestRates, TaxInterestAcrossTheOldEndOfTheSeries)
+{
+    TestProfile profile;
+    ResetPathCache();
+    SetShippedReferenceDataDir(kShipped);
+    WczytajStawkiOdsetek();
+    // 10 000 zł due 30 June 2014, paid 31 December 2014: 1 July to 8 October (100 days) at
+    // 10 %, 273,97 zł; 9 October to 31 December (84 days) at 8 %, 184,11 zł; 458,08 zł, so
+    // 458 zł. (Without the older rates the first 100 days counted as 0 % and gave 184 zł.)
+    const OdsetkiPodatkowe o = ObliczOdsetkiPodatkowe(Kwota::fromZlote(10000), QorDateTime::fromDate(QDate(2014, 6, 30)),
+                                                      QorDateTime::fromDate(QDate(2014, 12, 31)), StawkiProgramu());
+    EXPECT_EQ(o.dni, 184);
+    EXPECT_EQ(o.wyliczone, Kwota::fromGrosze(45808));
+    EXPECT_EQ(o.naleznie, Kwota::fromZlote(458));
+    // A day before the first rate of the series is refused with that first day.
+    try {
+        ObliczOdsetkiPodatkowe(Kwota::fromZlote(10000), QorDateTime::fromDate(QDate(2004, 3, 15)),
+                               QorDateTime::fromDate(QDate(2005, 3, 15)), StawkiProgramu());
+        ADD_FAILURE() << "counted days without a rate";
+    } catch (const QorError &e) {
+        EXPECT_EQ(e.text().section(u'\n', 0, 0), QStringLiteral("%Program zna stawki odsetek za zwłokę dopiero od 26.08.2004."));
+    }
     SetShippedReferenceDataDir(QString());
 }
 

@@ -34,7 +34,8 @@ TEST(MicroAccount, RefusesWhatIsNeitherAValidNipNorPesel)
     struct Case { const char *id; const char *reason; };
     const Case cases[] = {
         {"5253000666", "Błędny NIP"},
-        {"44051401358", "Błędny PESEL"},
+        {"44051401358", "Błędny PESEL: cyfra kontrolna"},
+        {"44054401356", "Błędny PESEL: nie ma takiej daty urodzenia"},   // check digit right, day 44
         {"123456789", "podano cyfr: 9"},
         {"", "podano cyfr: 0"},
         {"PL5253000665", "tylko cyfry"},
@@ -53,13 +54,11 @@ TEST(MicroAccount, RefusesWhatIsNeitherAValidNipNorPesel)
 
 TEST(MicroAccount, WhichPaymentsGoThere)
 {
-    // Every entry of the form list, by its symbol.
-    const QStringList micro = {"CIT", "CIT2", "PIT", "PIT37", "PIT4", "PIT5", "PIT8", "PIT8A", "PIT8B", "PPE", "VAT", "VAT7"};
-    for (const QString &entry : SymboleFormularzy())
-        EXPECT_EQ(SymbolNaMikrorachunek(entry), micro.contains(SymbolNaDruk(entry))) << entry.toStdString();
-    for (const char *typed : {"vat-7k", "JPK_V7M", "PIT-36L", "TWPOD", "P-KOP/MS", "PSD-1", "GHD", "DRA"})
+    // The symbols of the table by their account; typed ones outside it by their letters.
+    for (const char *typed : {"vat-7k", "JPK_V7M", "PIT-36L", "TWPOD", "P-KOP/MS", "PSD-1", "GHD", "DRA-1",
+                              "PIT-37: zeznanie", "PIT-99", "cit8"})
         EXPECT_TRUE(SymbolNaMikrorachunek(QString::fromUtf8(typed))) << typed;
-    for (const char *typed : {"PCC-3", "SD-3", "AKC-4", "", "OS"})
+    for (const char *typed : {"PCC-3", "SD-3", "AKC-4", "", "OS", "PN", "INNE"})
         EXPECT_FALSE(SymbolNaMikrorachunek(QString::fromUtf8(typed))) << typed;
 
     const QList<RodzajKonta> kinds = RodzajeKont();
@@ -70,9 +69,34 @@ TEST(MicroAccount, WhichPaymentsGoThere)
     EXPECT_EQ(microKinds, (QStringList{"-222-1", "-222-2", "-222-3"}));
     // The form symbol decides when there is one; the account kind only without it.
     EXPECT_FALSE(PlatnoscNaMikrorachunek("PCC: podatek od czynności cywilnoprawnych", "-222-3: PIT"));
-    EXPECT_TRUE(PlatnoscNaMikrorachunek("VAT7", "-222-7: inne"));
+    EXPECT_TRUE(PlatnoscNaMikrorachunek("VAT-7", "-222-7: inne"));
     EXPECT_TRUE(PlatnoscNaMikrorachunek("", "-222-2: VAT, akcyza"));
     EXPECT_FALSE(PlatnoscNaMikrorachunek("", "-222-7: inne"));
+}
+
+TEST(MicroAccount, APaymentThereNeedsANipOrAPeselOnTheSlip)
+{
+    EXPECT_EQ(MikrorachunekPlatnika(u'N', QStringLiteral("525-300-06-65")), Mikrorachunek(QStringLiteral("5253000665")));
+    EXPECT_EQ(MikrorachunekPlatnika(u'p', QStringLiteral("44051401359")), Mikrorachunek(QStringLiteral("44051401359")));
+    // kind, identifier, what the message says
+    const struct { char16_t kind; const char *id, *reason; } refused[] = {
+        {u'R', "123456785", "tworzy się z NIP albo PESEL"},
+        {u'1', "ABC123456", "tworzy się z NIP albo PESEL"},
+        {u'2', "EA1234567", "tworzy się z NIP albo PESEL"},
+        {u'3', "KRS0000012345", "tworzy się z NIP albo PESEL"},
+        {u'N', "44051401359", "NIP powinien mieć 10 cyfr; podano cyfr: 11"},  // a PESEL typed as a NIP
+        {u'P', "5253000665", "PESEL powinien mieć 11 cyfr; podano cyfr: 10"},
+        {u'N', "5253000666", "Błędny NIP"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.id);
+        try {
+            MikrorachunekPlatnika(QChar(c.kind), QString::fromUtf8(c.id));
+            ADD_FAILURE() << "made a micro-account";
+        } catch (const QorError &e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.reason))) << e.text().toStdString();
+        }
+    }
 }
 
 TEST(MicroAccountCli, PrintsTheGroupedNumberOrTheReason)

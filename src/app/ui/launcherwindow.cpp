@@ -182,6 +182,7 @@ void TeMain::buildPopupMenu()
     QMenu *kasa = m_popup->addMenu(QStringLiteral("&Kasa..."));
     addMenuCommand(kasa, QStringLiteral("nowe K&P... >"), LauncherCommand::NoweKP);
     addMenuCommand(kasa, QStringLiteral("nowe K&W... >"), LauncherCommand::NoweKW);
+    addMenuCommand(kasa, QStringLiteral("&raport kasowy..."), LauncherCommand::RaportKasowy);
     QMenu *ustawienia = m_popup->addMenu(QStringLiteral("Ustawienia"));
     addMenuCommand(ustawienia, QStringLiteral("Opcje &kopii zapasowych..."), LauncherCommand::OpcjeKopiiZapasowych);
     addMenuCommand(ustawienia, QStringLiteral("Opcje &drukowania..."), LauncherCommand::UstawieniaDrukowania);

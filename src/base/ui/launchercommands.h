@@ -21,6 +21,7 @@ enum class LauncherCommand {
     Zbiorowka,              // "Zbiorówka do przelewów..."
     NoweKP,                 // "nowe K&P... >"
     NoweKW,                 // "nowe K&W... >"
+    RaportKasowy,           // "&raport kasowy..." (the cash desk, until the invoice module opens it)
     OpcjeKopiiZapasowych,   // "Opcje &kopii zapasowych..."
     StronaInternetowa,      // the web site entry
     AutomatycznaAktualizacja,

@@ -202,8 +202,6 @@ QWidget *TeNowyPrzelewPodatki::buildOfficePage()
     lbRodzajRachunku = new QLabel;
     lbRodzajRachunku->setObjectName(QStringLiteral("lbRodzajRachunku"));
     lbRodzajRachunku->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    cbRachunekUrzedu = new QCheckBox(QStringLiteral("wpłać na rachunek &urzędu zamiast na mikrorachunek"));
-    cbRachunekUrzedu->setObjectName(QStringLiteral("cbRachunekUrzedu"));
     lbBank = new QLabel;
     lbBank->setObjectName(QStringLiteral("lbBank"));
     bSzukajUrzedu = new QPushButton(QStringLiteral("Szukaj..."));
@@ -241,7 +239,6 @@ QWidget *TeNowyPrzelewPodatki::buildOfficePage()
     form->addWidget(lbKonto, row++, 1, 1, 2);
     form->addWidget(lbRodzajRachunku, row, 1);
     form->addWidget(lbBank, row++, 2);
-    form->addWidget(cbRachunekUrzedu, row++, 1, 1, 2);
     form->setRowStretch(row, 1);
     form->setColumnStretch(1, 1);
 
@@ -255,7 +252,6 @@ QWidget *TeNowyPrzelewPodatki::buildOfficePage()
             if (on)
                 recipientChanged(r);
         });
-    connect(cbRachunekUrzedu, &QCheckBox::toggled, this, [this] { recipientChanged(cbRachunekUrzedu); });
     connect(lbKonto, &QLineEdit::textChanged, this, [this] { accountChanged(); });
     connect(bUstawNaStale, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { assignNip(); }); });
     connect(bSzukajUrzedu, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { findOffice(); }); });
@@ -278,7 +274,7 @@ QWidget *TeNowyPrzelewPodatki::buildPaymentPage()
     cbZobow->addItems(ZobowiazaniaGotowe());
     cbZobow->setToolTip(QString::fromUtf16(kPodpowiedzZobowiazania));
     cbZobow->lineEdit()->setMaxLength(kDlugoscZobowiazania);
-    pFormularz = new TqorPodgladPola(kDlugoscSymbolu);
+    pFormularz = new TqorPodgladPola(KomorkiSymbolu());
     pOkres = new TqorPodgladPola(kDlugoscOkresu);
     pZobow = new TqorPodgladPola(kDlugoscZobowiazania);
     cbSzybkaPlatnosc = NowaLista(QStringLiteral("cbSzybkaPlatnosc"), false);

@@ -23,6 +23,7 @@
 #include "rules/amounts.h"
 #include "rules/amountwords.h"
 #include "rules/identifiers.h"
+#include "rules/microaccount.h"
 #include "rules/periods.h"
 #include "rules/taxforms.h"
 #include "storage/databases.h"
@@ -157,9 +158,9 @@ tQorItem *TeNowyPrzelewPodatki::wybranyKontrahent() const
     return i >= 0 && i < m_contractors.size() ? m_contractors.at(i) : nullptr;
 }
 
-PrzelewPodatkowy TeNowyPrzelewPodatki::przelew() const
+PlatnoscPodatku TeNowyPrzelewPodatki::przelew() const
 {
-    PrzelewPodatkowy p;
+    PlatnoscPodatku p;
     p.rodzaj = rodzaj();
     p.platnik.Nazwa = eNazwaDluznika->currentText().trimmed();
     p.platnik.Adres = eDluznikAdres->text();
@@ -423,15 +424,12 @@ void TeNowyPrzelewPodatki::recipientChanged(QObject *sender)
     m_updating = true;
     TUrzadSkarbowy *u = wybranyUrzad();
     lbUrzad->setText(u ? OpisUrzedu(u) : QString());
-    bool micro = false;
     if (rbUrzadSkarbowy->isChecked()) {
         const KontoPrzelewu k = KontoDlaUrzedu(u, cbKonto->currentText(), cbFormularz->currentText(),
-                                               LiteraRodzaju(cbRodzajID->currentText()), eID->text(),
-                                               cbRachunekUrzedu->isChecked());
-        micro = MikrorachunekMozliwy(cbKonto->currentText(), cbFormularz->currentText(),
-                                     LiteraRodzaju(cbRodzajID->currentText()), eID->text());
-        lbKonto->setText(k.konto.isEmpty() ? (u ? QString() : k.opis) : k.konto);
-        lbRodzajRachunku->setText(k.konto.isEmpty() && !u ? QString() : k.opis);
+                                               LiteraRodzaju(cbRodzajID->currentText()), eID->text());
+        const bool noOffice = !u && !k.mikrorachunek;
+        lbKonto->setText(k.konto.isEmpty() ? (noOffice ? k.opis : QString()) : k.konto);
+        lbRodzajRachunku->setText(noOffice ? QString() : k.opis);
     } else if (tQorItem *c = wybranyKontrahent()) {
         lbKonto->setText(c->Party.Konto);
         lbRodzajRachunku->setText(QStringLiteral("rachunek kontrahenta"));
@@ -442,7 +440,6 @@ void TeNowyPrzelewPodatki::recipientChanged(QObject *sender)
     const tQorItem *c = wybranyKontrahent();
     lbKontrahent->setText(c ? QStringLiteral("%1, %2 %3").arg(c->Party.Adres, c->Party.Kod, c->Party.Miasto)
                             : QString());
-    cbRachunekUrzedu->setVisible(rbUrzadSkarbowy->isChecked() && micro);
     m_updating = false;
     accountChanged();
 }
@@ -534,18 +531,22 @@ void TeNowyPrzelewPodatki::recalculateInterest()
 {
     if (m_updating)
         return;
-    const StawkaPodatkowa stawka = cbStawkaOdsetek->currentIndex() == 1   ? StawkaPodatkowa::Obnizona
-                                   : cbStawkaOdsetek->currentIndex() == 2 ? StawkaPodatkowa::Podwyzszona
-                                                                          : StawkaPodatkowa::Podstawowa;
     const PrzeliczoneOdsetki w =
-        PrzeliczOdsetki(kwotaZobowiazania(), DataZPola(deTermin), DataZPola(deData), cbOdsetki->isChecked(), stawka,
-                        cbZobow->currentText(), StawkiProgramu());
+        PrzeliczOdsetki(kwotaZobowiazania(), DataZPola(deTermin), DataZPola(deData), cbOdsetki->isChecked(),
+                        wybranaStawka(), cbZobow->currentText(), StawkiProgramu());
     cbZobow->setEditText(w.zobowiazanie);
     lbMaleOdsetki->setText(w.nota);
     lbMaleOdsetki->setVisible(w.notaWidoczna);
     if (w.zmienKwote)
         ceKwota->setText(KwotaTekstem(w.kwota));
     previewsChanged();
+}
+
+StawkaPodatkowa TeNowyPrzelewPodatki::wybranaStawka() const
+{
+    return cbStawkaOdsetek->currentIndex() == 1   ? StawkaPodatkowa::Obnizona
+           : cbStawkaOdsetek->currentIndex() == 2 ? StawkaPodatkowa::Podwyzszona
+                                                  : StawkaPodatkowa::Podstawowa;
 }
 
 void TeNowyPrzelewPodatki::printSettings()
@@ -563,18 +564,31 @@ void TeNowyPrzelewPodatki::validatePage(int index)
         break;
     case 2: {
         const bool urzad = rbUrzadSkarbowy->isChecked();
+        // A municipality's tax is no tax office payment.
+        SprawdzSymbol(cbFormularz->currentText(), DataZPola(deData).date(), urzad);
         SprawdzOdbiorce(urzad ? wybranyUrzad() != nullptr : wybranyKontrahent() != nullptr);
-        // An office whose account cannot be made stops here with the reason, never with an
-        // incomplete number on the slip.
-        if (lbKonto->text().trimmed().isEmpty() && urzad)
+        const bool micro = urzad && PlatnoscNaMikrorachunek(cbFormularz->currentText(), cbKonto->currentText());
+        // An account that cannot be made stops here with the reason, never with an incomplete
+        // number on the slip: the micro-account without a NIP or PESEL, an office without one.
+        if (micro)
+            MikrorachunekPlatnika(LiteraRodzaju(cbRodzajID->currentText()), eID->text());
+        else if (lbKonto->text().trimmed().isEmpty() && urzad)
             KontoDlaPodatku(wybranyUrzad(), cbKonto->currentText());
         break;
     }
-    case 3:
+    case 3: {
         SprawdzonaKwotaZPola(ceKwotaZobow, QStringLiteral("Kwota zobowiązania"));
         SprawdzonaKwotaZPola(ceKwota, QStringLiteral("Kwota przelewu"));
         SprawdzPrzelew(cbFormularz->currentText(), cbOkres->currentText(), cbRok->currentText());
+        SprawdzSymbol(cbFormularz->currentText(), DataZPola(deData).date(), rbUrzadSkarbowy->isChecked());
+        SprawdzOkres(pOkres->text());
+        const PrzeliczoneOdsetki odsetki = PrzeliczOdsetki(kwotaZobowiazania(), DataZPola(deTermin), DataZPola(deData),
+                                                           cbOdsetki->isChecked(), wybranaStawka(),
+                                                           cbZobow->currentText(), StawkiProgramu());
+        if (!odsetki.blad.isEmpty())
+            StopWith(odsetki.blad);
         break;
+    }
     default:
         break;
     }
@@ -593,10 +607,11 @@ void TeNowyPrzelewPodatki::finish()
             throw;
         }
     }
-    const PrzelewPodatkowy p = przelew();
-    dpCashPayment = p.gotowka;
-    if (DrukujPodatek(p.rodzaj, p.platnik, p.odbiorca, p.konto, p.symbol, p.okres, p.drukujDate, p.drukujKwote,
-                      p.data, p.kwota, p.zobowiazanie, p.rodzajId, p.identyfikator)) {
+    const PlatnoscPodatku p = przelew();
+    // Tax declared in whole złoty with grosze: a warning; the user decides.
+    if (const QString question = PytanieOGroszach(p.symbol, p.kwota); !question.isEmpty() && !Ask(question))
+        return;
+    if (DrukujPodatek(p)) {
         if (!dpPreview) {
             ZapiszPrzelewWDzienniku(p);
             if (m_remember)

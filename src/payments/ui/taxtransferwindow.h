@@ -43,7 +43,6 @@ public:
     QPushButton *bSzukajUrzedu, *bSzukajKontrahenta, *bUstawNaStale, *bEdycjaUrzedow;
     QLineEdit *lbKonto;
     QLabel *lbRodzajRachunku, *lbBank;
-    QCheckBox *cbRachunekUrzedu;
     // Page "Przelew"
     QComboBox *cbFormularz, *cbOkres, *cbRok, *cbZobow;
     TqorPodgladPola *pFormularz, *pOkres, *pZobow;
@@ -68,7 +67,7 @@ public:
     tQorItem *wybranyKontrahent() const;
     bool identyfikatorPrzyjety() const { return m_idPrzyjety; }
     // The payment as it would be handed to the slip printer now.
-    PrzelewPodatkowy przelew() const;
+    PlatnoscPodatku przelew() const;
 
     // Switches remembering off for this opening (when opened with preset values).
     void setRemember(bool on) { m_remember = on; }
@@ -111,6 +110,7 @@ private:
     void amountChanged();
     void quickPaymentChosen();
     void recalculateInterest();
+    StawkaPodatkowa wybranaStawka() const;
     void printSettings();
 
     bool m_remember = true;

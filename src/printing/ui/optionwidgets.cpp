@@ -4,6 +4,7 @@
 #include "base/qorerror.h"
 #include "printing/testpage.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -162,4 +163,33 @@ QPushButton *TestPageButton(QWidget *parent)
         }
     });
     return button;
+}
+
+QCheckBox *BoundCheckBox(QList<BoundCheck> &list, QVBoxLayout *layout, bool PrintOptions::*field, const char *key,
+                         const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(QString::fromLatin1(key));
+    layout->addWidget(box);
+    list.append({field, box});
+    return box;
+}
+
+void LoadChecks(const QList<BoundCheck> &list, const PrintOptions &options)
+{
+    for (const BoundCheck &b : list)
+        b.box->setChecked(options.*b.field);
+}
+
+void StoreChecks(const QList<BoundCheck> &list, PrintOptions &options)
+{
+    for (const BoundCheck &b : list)
+        options.*b.field = b.box->isChecked();
+}
+
+QLabel *OptionNote(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setWordWrap(true);
+    return l;
 }

@@ -1,9 +1,11 @@
 // FontChoice, OffsetEdit — controls shared by the print options windows.
 #pragma once
 #include "printing/calibration.h"
+#include "printing/printoptions.h"
 
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -74,3 +76,19 @@ QPushButton *AddOptionsButtons(QWidget *dialog, QVBoxLayout *layout);
 
 // "Wydrukuj arkusz testowy drukarki": prints the test page (a failure is shown).
 QPushButton *TestPageButton(QWidget *parent = nullptr);
+
+// A check box bound to a boolean option.
+struct BoundCheck
+{
+    bool PrintOptions::*field;
+    QCheckBox *box;
+};
+// A check box for the option, named by its settings key, added to `layout` and to `list`.
+QCheckBox *BoundCheckBox(QList<BoundCheck> &list, QVBoxLayout *layout, bool PrintOptions::*field, const char *key,
+                         const QString &caption);
+// Every bound check box takes its option's value, or gives it back.
+void LoadChecks(const QList<BoundCheck> &list, const PrintOptions &options);
+void StoreChecks(const QList<BoundCheck> &list, PrintOptions &options);
+
+// A word-wrapped explanation.
+QLabel *OptionNote(const QString &text);

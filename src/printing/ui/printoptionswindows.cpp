@@ -1,6 +1,8 @@
 #include "printing/ui/printoptionswindows.h"
 
 #include "printing/dprinter.h"
+#include "printing/ui/invoiceoptionswindow.h"
+#include "printing/ui/numberingwindow.h"
 #include "printing/ui/optionwidgets.h"
 
 #include <QApplication>
@@ -18,27 +20,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QCheckBox *boundCheck(QList<BoundCheck> &list, QVBoxLayout *layout, bool PrintOptions::*field, const char *key,
-                      const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QString::fromLatin1(key));
-    layout->addWidget(box);
-    list.append({field, box});
-    return box;
-}
-
-QLabel *note(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setWordWrap(true);
-    return l;
-}
-
-} // namespace
-
 // ---- TeOpcjePrzelewow ----------------------------------------------------------------------
 
 TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
@@ -52,40 +33,40 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
     auto *przelewy = new QWidget;
     auto *pl = new QVBoxLayout(przelewy);
     pl->addWidget(TestPageButton());
-    boundCheck(m_checks, pl, &P::ZusLogo, "ZusLogo", QStringLiteral("na oryginalnych drukach ZUS drukuj duże logo ZUS w tle"));
-    boundCheck(m_checks, pl, &P::Elixir, "Elixir",
+    BoundCheckBox(m_checks, pl, &P::ZusLogo, "ZusLogo", QStringLiteral("na oryginalnych drukach ZUS drukuj duże logo ZUS w tle"));
+    BoundCheckBox(m_checks, pl, &P::Elixir, "Elixir",
                QStringLiteral("drukuj jak do wpłat na elixir (tylko odcinki A i B) dotyczy wyłącznie wariantu "
                               "uproszczonego na czystej kartce papieru"));
     auto *fixed = new QCheckBox(QStringLiteral("druki nowego typu wypełniaj z pominięciem kratek"));
     fixed->setChecked(true);
     fixed->setEnabled(false);
     pl->addWidget(fixed);
-    boundCheck(m_checks, pl, &P::CzerwoneWielkieLitery, "CzerwoneWielkieLitery",
+    BoundCheckBox(m_checks, pl, &P::CzerwoneWielkieLitery, "CzerwoneWielkieLitery",
                QStringLiteral("wypełniaj kratki tylko WIELKIMI LITERAMI"));
-    boundCheck(m_checks, pl, &P::Inteligentny, "Inteligentny",
+    BoundCheckBox(m_checks, pl, &P::Inteligentny, "Inteligentny",
                QStringLiteral("dopasuj ilość kratek w wierszu do ilości danych"));
-    boundCheck(m_checks, pl, &P::DrukujNIPzleceniodawcy, "DrukujNIPzleceniodawcy",
+    BoundCheckBox(m_checks, pl, &P::DrukujNIPzleceniodawcy, "DrukujNIPzleceniodawcy",
                QStringLiteral("drukuj numer NIP w nazwie zleceniodawcy przelewu"));
-    boundCheck(m_checks, pl, &P::KontoPoStaremuDzielone, "KontoPoStaremuDzielone",
+    BoundCheckBox(m_checks, pl, &P::KontoPoStaremuDzielone, "KontoPoStaremuDzielone",
                QStringLiteral("dziel numer konta na cyfry kontrolne, numer banku i rachunek (nie zalecane)"));
-    boundCheck(m_checks, pl, &P::DrukujNIPodbiorcy, "DrukujNIPodbiorcy",
+    BoundCheckBox(m_checks, pl, &P::DrukujNIPodbiorcy, "DrukujNIPodbiorcy",
                QStringLiteral("drukuj numer NIP w nazwie odbiorcy przelewu"));
-    boundCheck(m_checks, pl, &P::FormularzeDomyslnie, "FormularzeDomyslnie",
+    BoundCheckBox(m_checks, pl, &P::FormularzeDomyslnie, "FormularzeDomyslnie",
                QStringLiteral("domyślnie drukuj na formularzach"));
-    boundCheck(m_checks, pl, &P::PrzelewSlownieBezGroszy, "PrzelewSlownieBezGroszy",
+    BoundCheckBox(m_checks, pl, &P::PrzelewSlownieBezGroszy, "PrzelewSlownieBezGroszy",
                QStringLiteral("na druku wpłaty kwota słownie bez groszy"));
-    boundCheck(m_checks, pl, &P::IBANciurkiem, "IBANciurkiem",
+    BoundCheckBox(m_checks, pl, &P::IBANciurkiem, "IBANciurkiem",
                QStringLiteral("numer rachunku drukuj ciurkiem, bez odstępów"));
-    boundCheck(m_checks, pl, &P::IBANdzielonyCo4, "IBANdzielonyCo4",
+    BoundCheckBox(m_checks, pl, &P::IBANdzielonyCo4, "IBANdzielonyCo4",
                QStringLiteral("numer IBAN dziel co 4 cyfry (PN-ISO 13616)"));
-    boundCheck(m_checks, pl, &P::DrukujX, "DrukujX",
+    BoundCheckBox(m_checks, pl, &P::DrukujX, "DrukujX",
                QStringLiteral("drukuj znacznik X na formularzach (nie zalecane, to pole dla banku)"));
-    boundCheck(m_checks, pl, &P::DrukujPolaNaSile, "DrukujPolaNaSile",
+    BoundCheckBox(m_checks, pl, &P::DrukujPolaNaSile, "DrukujPolaNaSile",
                QStringLiteral("przesuń pola do obszaru, gdzie drukarka nie może drukować\nzalecane! górna linia "
                               "formularza w poziomie z reguły nie może być drukowana"));
-    QCheckBox *markers = boundCheck(m_checks, pl, &P::DrukujZnaczniki, "DrukujZnaczniki",
+    QCheckBox *markers = BoundCheckBox(m_checks, pl, &P::DrukujZnaczniki, "DrukujZnaczniki",
                                     QStringLiteral("drukuj znaczniki pozycjonujące w rogach formularza (zalecane!)"));
-    QCheckBox *bankOnly = boundCheck(m_checks, pl, &P::ZnacznikiTylkoDlaBanku, "ZnacznikiTylkoDlaBanku",
+    QCheckBox *bankOnly = BoundCheckBox(m_checks, pl, &P::ZnacznikiTylkoDlaBanku, "ZnacznikiTylkoDlaBanku",
                                      QStringLiteral("tylko na odcinkach dla banku (zalecane!)"));
     bankOnly->setContentsMargins(20, 0, 0, 0);
     connect(markers, &QCheckBox::toggled, bankOnly, &QWidget::setEnabled);
@@ -120,7 +101,7 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget *parent) : QDialog(parent)
         forms->addTab(page, QString::fromUtf8(f.zakladka));
     }
     ol->addWidget(forms);
-    ol->addWidget(note(QStringLiteral("Wpisz wartość ujemną, jeśli w przeciwnym kierunku (w lewo/w górę')")));
+    ol->addWidget(OptionNote(QStringLiteral("Wpisz wartość ujemną, jeśli w przeciwnym kierunku (w lewo/w górę')")));
     m_tabs->addTab(offsets, QStringLiteral("Przesunięcia na formularzach"));
 
     AddOptionsButtons(this, layout);
@@ -147,8 +128,7 @@ OffsetEdit *TeOpcjePrzelewow::offset(FormularzKalibracji form, CzescFormularza p
 void TeOpcjePrzelewow::load()
 {
     const PrintOptions &o = dpOptions();
-    for (const BoundCheck &b : m_checks)
-        b.box->setChecked(o.*b.field);
+    LoadChecks(m_checks, o);
     for (const BoundCheck &b : m_checks)
         if (b.field == &PrintOptions::ZnacznikiTylkoDlaBanku)
             b.box->setEnabled(o.DrukujZnaczniki);
@@ -161,8 +141,7 @@ void TeOpcjePrzelewow::load()
 void TeOpcjePrzelewow::store()
 {
     PrintOptions &o = dpOptions();
-    for (const BoundCheck &b : m_checks)
-        o.*b.field = b.box->isChecked();
+    StoreChecks(m_checks, o);
     for (const BoundOffset &b : m_offsets)
         o.przesuniecie(b.form, b.part) = b.edit->offset();
     o.fonts.CzerwoneDruki = m_red->choice(o.fonts.CzerwoneDruki);
@@ -207,7 +186,7 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget *parent) : QDialog(parent)
     m_punch = new QCheckBox(
         QStringLiteral("na drukach biurowych dziurki dla dziurkacza na lewym marginesie każdej strony"));
     ml->addWidget(m_punch);
-    ml->addWidget(note(QStringLiteral("Marginesy w razie potrzeby zostaną zwiększone tak, by żadna część wydruku "
+    ml->addWidget(OptionNote(QStringLiteral("Marginesy w razie potrzeby zostaną zwiększone tak, by żadna część wydruku "
                                       "nie została obcięta. Drukarka nie sięga zwykle samego brzegu kartki, a "
                                       "dziurki dla dziurkacza wymagają co najmniej 2 cm lewego marginesu.")));
     ml->addStretch();
@@ -296,33 +275,25 @@ TeUstawieniaDrukowania::TeUstawieniaDrukowania(QWidget *parent) : QDialog(parent
         {QStringLiteral("Opcje &faktur... >"),
          QStringLiteral("Ustaw czcionki drukowania faktur, teksty potwierdzeń, ilość kopii faktury, układ wydruku "
                         "itd."),
-         nullptr},
+         [this] { TeOpcjeFaktur w(this); return w.exec() == QDialog::Accepted; }},
         {QStringLiteral("Opcje &innych druków... >"),
          QStringLiteral("Ustaw czcionki drukowania różnych druków, opcje drukowania kopert i stron adresowych..."),
          [this] { TeOpcjeDruku w(this); return w.exec() == QDialog::Accepted; }},
         {QStringLiteral("&Numeracja dokumentów... >"),
          QStringLiteral("Formaty numerów różnych dokumentów - faktur, rachunków, dokumentów kasowych, magazynowych "
                         "itd."),
-         nullptr},
+         [this] { TeOpcjeNumeracji w(this); return w.exec() == QDialog::Accepted; }},
     };
     int row = 0;
     for (const Entry &e : entries) {
         auto *button = new QPushButton(e.caption);
-        auto *text = note(e.text);
+        auto *text = OptionNote(e.text);
         grid->addWidget(button, row, 0, Qt::AlignTop);
         grid->addWidget(text, row, 1);
-        if (e.open) {
-            connect(button, &QPushButton::clicked, this, [this, open = e.open] {
-                if (open())
-                    m_confirmed = true;
-            });
-        } else {
-            // The invoice and numbering windows come with the invoice documents; their
-            // options are already kept and written with the rest.
-            button->setEnabled(false);
-            text->setEnabled(false);
-            button->setToolTip(QStringLiteral("Niedostępne w tej wersji programu"));
-        }
+        connect(button, &QPushButton::clicked, this, [this, open = e.open] {
+            if (open())
+                m_confirmed = true;
+        });
         ++row;
     }
     layout->addLayout(grid);

@@ -1,6 +1,7 @@
 // TeOpcjePrzelewow, TeOpcjeDruku, TeUstawieniaDrukowania — "Opcje druków": print options and their hub.
 #pragma once
 #include "printing/printoptions.h"
+#include "printing/ui/optionwidgets.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,13 +16,6 @@ class OffsetEdit;
 // The options windows of the print settings. Each works on a copy of the options of the
 // run; "Ustaw opcje!" moves every control back into the options and writes the section at
 // once, "Anuluj" (or Esc) changes nothing.
-
-// A check box bound to a boolean option.
-struct BoundCheck
-{
-    bool PrintOptions::*field;
-    QCheckBox *box;
-};
 
 // "Opcje druków" of the transfers: slip-filling rules, the red-form fonts and the
 // calibration offsets of every pre-printed form.
