@@ -103,9 +103,9 @@ void SetOneShotMode(bool oneShot)
     g_oneShot = oneShot;
 }
 
-void StopSavingLists()
+void StopSavingLists(bool stopped)
 {
-    g_savingStopped = true;
+    g_savingStopped = stopped;
 }
 
 bool SavingListsStopped()

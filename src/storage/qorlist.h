@@ -124,5 +124,6 @@ void SetDatabasePathResolver(DatabasePathResolver resolver);
 void SetOneShotMode(bool oneShot);
 // After files were restored from a backup the program ends; from then on no list is written
 // (SaveToFile returns false and logs it), so the data in memory never overwrite them.
-void StopSavingLists();
+// Tests that end a program this way start the next one with `stopped` false.
+void StopSavingLists(bool stopped = true);
 bool SavingListsStopped();

@@ -73,6 +73,7 @@ protected:
         SetRestoreWindowOpener({});
         SetEndProgramHandler({});
         SetCabinetLimits({});
+        StopSavingLists(false);
     }
 
     // Opens a working database (its file is created empty on the way) and adds `items`

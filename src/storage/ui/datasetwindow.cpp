@@ -65,6 +65,8 @@ TeModulZestawyDanych::TeModulZestawyDanych(QWidget *parent) : QDialog(parent)
     m_description = new QLabel(this);
     m_description->setTextFormat(Qt::PlainText);
     layout->addWidget(m_description);
+    // The spare height goes below the texts, not between their lines.
+    layout->addStretch();
 
     auto *grid = new QGridLayout;
     int row = 0;
@@ -130,7 +132,7 @@ TeModulZestawyDanych::TeModulZestawyDanych(QWidget *parent) : QDialog(parent)
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
     refresh();
-    resize(700, 640);
+    resize(700, 560);
 }
 
 void TeModulZestawyDanych::refresh()
