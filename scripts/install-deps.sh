@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config ccache python3
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev
   libqt6svg6-dev libgl-dev
-  libgcab-dev libshp-dev libqrencode-dev
+  libgcab-dev gcab libshp-dev libqrencode-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth zbar-tools
   xdg-utils

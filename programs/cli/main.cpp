@@ -1,3 +1,4 @@
+#include "backupcommands.h"
 #include "bankcommands.h"
 #include "base/messages.h"
 #include "base/qorerror.h"
@@ -61,6 +62,8 @@ const CliCommand kCommands[] = {
      importDbfCommand},
     {"qr", "qr --account NRB [--nip NIP] [--amount KWOTA] [--name NAZWA] [--title TYTUŁ] [--png PLIK.png]", qrCommand},
     {"export-db", "export-db NAZWA --format text|html [--output PLIK]", exportDbCommand},
+    {"backup", "backup [--reference] PLIK.qor", backupCommand},
+    {"restore", "restore PLIK.qor NAZWA_PLIKU...", restoreCommand},
 };
 
 void usage(QTextStream &err)

@@ -15,6 +15,7 @@
 #include "reference/postalcodes.h"
 #include "reference/taxoffices.h"
 #include "storage/databasestartup.h"
+#include "storage/datasets.h"
 #include "storage/storagestartup.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ void RegisterShellStartup(StartupSequence &sequence)
                           return;
                       }
                       HelpFilePath();
+                      // Switching data sets asks the same question while the program runs.
+                      SetOtherProgramsCheck([] { return OtherMakerProgramsRunning(true); });
                       QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
                       RememberProgramPath();
                       if (ctx.switches.pierwszyRaz)
@@ -64,7 +67,10 @@ void RegisterShellStartup(StartupSequence &sequence)
                           ctx.quit = true;
                       }
                   },
-                  [] { guard().reset(); }});
+                  [] {
+                      SetOtherProgramsCheck({});
+                      guard().reset();
+                  }});
 }
 
 void RegisterFirstRunStartup(StartupSequence &sequence)

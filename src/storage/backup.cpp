@@ -5,12 +5,14 @@
 #include "base/settings.h"
 #include "rules/qordatetime.h"
 #include "storage/datafile.h"
+#include "storage/fullbackup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <filesystem>
 
@@ -103,6 +105,8 @@ void ReadBackupOptions()
     o.fullEveryDays = RegReadInt(kSection, QStringLiteral("Duże kopie co dni"), d.fullEveryDays);
     o.deleteFullAfterDays = RegReadInt(kSection, QStringLiteral("Kasuj duże kopie po dniach"), d.deleteFullAfterDays);
     o.backupPath = RegReadString(kSection, QStringLiteral("Ścieżka kopii zapasowych"), QString());
+    if (o.backupPath.isEmpty())
+        o.backupPath = BackupDir();
     o.smallBackups = readBool(QStringLiteral("Wykonuj małe kopie"), d.smallBackups);
     o.deleteSmallAutomatically = readBool(QStringLiteral("Kasuj małe kopie automatycznie"), d.deleteSmallAutomatically);
     o.deleteSmallAfterDays = RegReadInt(kSection, QStringLiteral("Kasuj małe kopie po dniach"), d.deleteSmallAfterDays);
@@ -149,31 +153,25 @@ QString DamagedCopyName(const QString &dataFile, const QDateTime &now, int rando
            + QFileInfo(dataFile).fileName() + QStringLiteral(".akz");
 }
 
-bool MakeSmallBackup(const QString &dataFile, bool cleanUp, QString *reason)
+bool IsGeneratedSmallBackupName(const QString &fileName, const QString &dataFileName)
 {
-    const BackupOptions &o = CurrentBackupOptions();
-    if (!QFileInfo(dataFile).isFile() || !o.smallBackups)
-        return false;
-    const QDate today = QDate::currentDate();
-    const QString copy = SmallBackupName(dataFile, today);
-    removeStrayTemporaries(dataFile);
-    const bool made = copyReplacing(dataFile, copy, reason);
-    if (!made || !cleanUp || ProgramTerminating() || !o.deleteSmallAutomatically)
-        return made;
+    const QRegularExpression generated(QStringLiteral("^Kopia \\d{2,4} ") + QRegularExpression::escape(dataFileName) + QLatin1Char('$'),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return generated.match(fileName).hasMatch();
+}
 
-    const QFileInfo fi(dataFile);
-    const QDir dir = fi.absoluteDir();
-    const QFileInfoList old = dir.entryInfoList({QStringLiteral("Kopia * ") + fi.fileName()},
-                                                QDir::Files | QDir::Hidden | QDir::System);
-    const QDateTime midnight = today.startOfDay();
+double CopyAgeInDays(const QDateTime &modified, const QDate &today)
+{
+    return QorDateTime::fromDateTime(today.startOfDay()).value() - QorDateTime::fromDateTime(modified).value();
+}
+
+int DeleteOldCopies(const QFileInfoList &files, int days, const QDate &today,
+                    const std::function<bool(const QFileInfo &)> &confirm)
+{
     qint64 total = 0;
     int count = 0;
-    for (const QFileInfo &f : old) {
-        if (f.fileName().compare(QFileInfo(copy).fileName(), Qt::CaseInsensitive) == 0)
-            continue;
-        const double age = (QorDateTime::fromDateTime(midnight).value()
-                            - QorDateTime::fromDateTime(f.lastModified()).value());
-        if (age < o.deleteSmallAfterDays)
+    for (const QFileInfo &f : files) {
+        if (CopyAgeInDays(f.lastModified(), today) < days || !confirm(f))
             continue;
         const qint64 size = f.size();
         if (QFile::remove(f.absoluteFilePath())) {
@@ -188,6 +186,30 @@ bool MakeSmallBackup(const QString &dataFile, bool cleanUp, QString *reason)
                               "Zaoszczędziłem ogółem: %2 kB")
                    .arg(count)
                    .arg(total / 1000));
+    return count;
+}
+
+bool MakeSmallBackup(const QString &dataFile, bool cleanUp, QString *reason)
+{
+    const BackupOptions &o = CurrentBackupOptions();
+    if (!QFileInfo(dataFile).isFile() || !o.smallBackups)
+        return false;
+    const QDate today = QDate::currentDate();
+    const QString copy = SmallBackupName(dataFile, today);
+    removeStrayTemporaries(dataFile);
+    const bool made = copyReplacing(dataFile, copy, reason);
+    if (!made || !cleanUp || ProgramTerminating() || !o.deleteSmallAutomatically)
+        return made;
+
+    const QFileInfo fi(dataFile);
+    QFileInfoList old;
+    for (const QFileInfo &f : fi.absoluteDir().entryInfoList({QStringLiteral("Kopia *")},
+                                                             QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IsGeneratedSmallBackupName(f.fileName(), fi.fileName())
+            && f.fileName().compare(QFileInfo(copy).fileName(), Qt::CaseInsensitive) != 0)
+            old << f;
+    }
+    DeleteOldCopies(old, o.deleteSmallAfterDays, today, [](const QFileInfo &) { return true; });
     return true;
 }
 

@@ -3,7 +3,10 @@
 // before a data file is replaced (with its clean-up of old copies) and the copy of a file
 // that cannot be read. Also the backup options they read.
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
+
+#include <functional>
 
 struct BackupOptions
 {
@@ -34,6 +37,20 @@ bool ProgramTerminating();
 QString SmallBackupName(const QString &dataFile, const QDate &day);
 // "_akz_" + "yymmdd_hhmmss_" + random 0..78 + file name + ".akz" (no folder).
 QString DamagedCopyName(const QString &dataFile, const QDateTime &now, int random);
+
+// True for the names MakeSmallBackup gives copies of that data file: "Kopia ", the two
+// numbers (2 to 4 digits), a blank and the data file's name (letter case aside). The clean-up
+// deletes only these, never a user's own "Kopia moich danych ..." beside them.
+bool IsGeneratedSmallBackupName(const QString &fileName, const QString &dataFileName);
+
+// The age of a copy in days: today at midnight minus its modification time (20.9 for a copy
+// written 20 days and 21.6 hours before today's midnight).
+double CopyAgeInDays(const QDateTime &modified, const QDate &today);
+// Deletes the files at least `days` old that `confirm` agrees to, one by one: a failed
+// deletion is told with "Nie udało się usunąć pliku!" and the others go on; when anything
+// was deleted, the count and the space saved are told. Returns the number deleted.
+int DeleteOldCopies(const QFileInfoList &files, int days, const QDate &today,
+                    const std::function<bool(const QFileInfo &)> &confirm);
 
 // Copies the data file to its small-backup name (replacing an older copy of that name) when
 // small backups are on; with clean-up and "Kasuj małe kopie automatycznie", deletes the

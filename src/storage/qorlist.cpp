@@ -43,6 +43,7 @@ DatabasePathResolver &resolver()
 }
 
 bool g_oneShot = false;
+bool g_savingStopped = false;
 
 // How long a save waits for another program that is writing the same file.
 constexpr int kSaveLockWaitMs = 3000;
@@ -110,6 +111,16 @@ DatabaseFilesAtStart &DatabaseFilesSeen()
 {
     static DatabaseFilesAtStart seen;
     return seen;
+}
+
+void StopSavingLists(bool stopped)
+{
+    g_savingStopped = stopped;
+}
+
+bool SavingListsStopped()
+{
+    return g_savingStopped;
 }
 
 // ---- items
@@ -428,6 +439,10 @@ bool tQorList::LoadFromFile(const QString &fileName, bool onlyIfEmpty)
 
 bool tQorList::SaveToFile(const QString &fileName, bool withSmallBackup)
 {
+    if (g_savingStopped) {
+        AppendLog(QStringLiteral("Nie zapisuję pliku po odtworzeniu danych z kopii zapasowej: ") + fileName);
+        return false;
+    }
     QString path = fileName;
     bool cancelled = false;
     try {

@@ -147,3 +147,9 @@ struct DatabaseFilesAtStart
     int found = 0;
 };
 DatabaseFilesAtStart &DatabaseFilesSeen();
+
+// After files were restored from a backup the program ends; from then on no list is written
+// (SaveToFile returns false and logs it), so the data in memory never overwrite them.
+// Tests that end a program this way start the next one with `stopped` false.
+void StopSavingLists(bool stopped = true);
+bool SavingListsStopped();

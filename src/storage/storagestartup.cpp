@@ -1,7 +1,10 @@
 #include "storage/storagestartup.h"
 
+#include "base/paths.h"
 #include "base/startup.h"
 #include "storage/backup.h"
+#include "storage/datasets.h"
+#include "storage/fullbackup.h"
 #include "storage/qorlist.h"
 #include "storage/qortypes.h"
 
@@ -11,10 +14,12 @@ void RegisterStorageStartup(StartupSequence &sequence)
                   [](StartupContext &ctx) {
                       RegisterStorageTypes();
                       ReadBackupOptions();
+                      ReadActiveDataSet();
                       SetOneShotMode(ctx.switches.isOneShot());
                   },
                   [] {
                       SetProgramTerminating(true);
+                      RenameLeftoverCopy(ProgramDir(), QDateTime::currentDateTime());
                       WriteBackupOptions();
                   }});
 }

@@ -24,8 +24,12 @@
 #include "printing/ui/printingwindows.h"
 #include "reference/ui/referencewindows.h"
 #include "service/ui/servicewindows.h"
+#include "storage/fullbackup.h"
+#include "storage/qorlist.h"
+#include "storage/ui/storagewindows.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -95,6 +99,7 @@ int RunDesktop(int argc, char **argv)
     SetPrintFrontend(&printing);
 
     BindShellWindows();
+    BindStorageWindows();
     BindReferenceWindows();
     BindPrintingWindows();
     BindPartyWindows();
@@ -141,7 +146,13 @@ int RunDesktop(int argc, char **argv)
                       mainWindow = std::make_unique<TeMain>();
                       mainWindow->show();
                   },
-                  [&] { mainWindow.reset(); }});
+                  [&] {
+                      // The reminder of a full backup comes as the user ends the day's work
+                      // (never after a restore, which ends the program on purpose).
+                      if (mainWindow && !SavingListsStopped())
+                          RemindOfFullBackup(QDate::currentDate());
+                      mainWindow.reset();
+                  }});
 
     int code = 0;
     try {

@@ -7,6 +7,7 @@
 #include "base/ui/wizard.h"
 #include "buildinfo.h"
 #include "rules/dates.h"
+#include "storage/datasets.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -37,7 +38,9 @@ QString LauncherDateLine(const QDate &date)
 TeMain::TeMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TeMain"));
-    setWindowTitle(ApplicationTitle());
+    // The caption names the active data set; it follows every change of data set.
+    setWindowTitle(DataSetTitle());
+    SetDataSetChangedHook([this] { setWindowTitle(DataSetTitle()); });
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     central->setStyleSheet(QStringLiteral("#central { background: white; }"));
@@ -220,6 +223,11 @@ void TeMain::runCommand(LauncherCommand command)
 void TeMain::showPopupMenu(const QPoint &globalPos)
 {
     m_popup->popup(globalPos);
+}
+
+TeMain::~TeMain()
+{
+    SetDataSetChangedHook({});
 }
 
 void TeMain::closeEvent(QCloseEvent *event)

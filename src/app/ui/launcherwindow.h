@@ -18,6 +18,7 @@ class TeMain : public QMainWindow
     Q_OBJECT
 public:
     explicit TeMain(QWidget *parent = nullptr);
+    ~TeMain() override;
 
     QMenu *popupMenu() const { return m_popup; }
     // The list's command label of the caption, or nullptr.

@@ -10,6 +10,9 @@
 #include "reference/banks.h"
 #include "reference/ui/bankwindow.h"
 #include "reference/ui/taxofficewindow.h"
+#include "storage/datasets.h"
+#include "storage/fullbackup.h"
+#include "storage/ui/backupoptionswindow.h"
 #include "storage/databases.h"
 #include "storage/qorlist.h"
 
@@ -353,4 +356,17 @@ void BindDatabaseBrowserWindows()
     // page); from the transfer browser too: it files no payments and leaves the plan as it is.
     for (PolecenieBazDanych command : {PolecenieBazDanych::ImportDbf, PolecenieBazDanych::ImportPlanuDbf})
         BindDatabaseBrowserCommand(command, [] { ImportPartiesFromDbf(QApplication::activeWindow()); });
+    // Backups and data sets.
+    BindDatabaseBrowserCommand(PolecenieBazDanych::KopieZapasowe,
+                               [] { ShowBackupOptions(true, QApplication::activeWindow()); });
+    BindDatabaseBrowserCommand(PolecenieBazDanych::ZrobKopieZapasowa, [] {
+        FullBackupRequest request;
+        request.askFirst = true;
+        request.includeReference = true;
+        request.report = true;
+        MakeFullBackup(request);
+    });
+    BindDatabaseBrowserCommand(PolecenieBazDanych::UzyjInnegoZestawu, [] { UseOtherDataSet(); });
+    BindDatabaseBrowserCommand(PolecenieBazDanych::WylaczZestaw, [] { SwitchOffDataSet(); });
+    BindDatabaseBrowserCommand(PolecenieBazDanych::UzyjPustegoZestawu, [] { UseEmptyDataSet(); });
 }
