@@ -5,6 +5,7 @@
 // have a page; the payer, the date, the amount and the marks are common, the recipient and
 // the title belong to ordinary payments.
 #include "payments/transferplan.h"
+#include "rules/ui/valuefields.h"
 
 #include <QDialog>
 
@@ -18,7 +19,7 @@ class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class TqorPoleKwoty;
+
 class QPushButton;
 class QTabBar;
 class QTabWidget;
