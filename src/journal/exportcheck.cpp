@@ -34,7 +34,10 @@ Zastrzezenia SprawdzRekordDoEksportu(const TDziennikItem &record, bool kwotaZeZn
     if (!kwotaZeZnakiem && z.kwota <= Kwota())
         out.append({QStringLiteral("kwota"), QStringLiteral("kwota przelewu musi być większa od zera")});
 
-    if (podatkowy(z.rodzaj) && !record.Blok225.isEmpty()) {
+    // A tax kind without a tax block (an older record typed by hand) goes out as an ordinary
+    // transfer with its title, and is checked as one.
+    const bool blokPodatkowy = record.Blok225.count('\0') != record.Blok225.size();
+    if (podatkowy(z.rodzaj) && blokPodatkowy) {
         const DanePodatkowe d = OdczytajBlokPodatkowy(record.Blok225);
         PlatnoscPodatku p = PlatnoscPodatkuZeZlecenia(z, d);
         p.drukujKwote = false;

@@ -227,6 +227,14 @@ TEST_F(DbfImportTest, CommandLineRefusesBadInputAndImportsNothing)
     out.write(bytes);
     out.close();
 
+    // The contractors' file as it stands (the fixture opened the list): no case may change it.
+    const QString contractorsFile = RememberedDatabasePath(db::Kontrahenci);
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    const QByteArray before = bytesOf(contractorsFile);
+
     struct Case
     {
         QStringList args;
@@ -253,5 +261,5 @@ TEST_F(DbfImportTest, CommandLineRefusesBadInputAndImportsNothing)
             EXPECT_TRUE(r.err.contains(lying)) << r.err.toStdString();
         }
     }
-    EXPECT_FALSE(QFile::exists(RememberedDatabasePath(db::Kontrahenci)));
+    EXPECT_EQ(bytesOf(contractorsFile), before);
 }

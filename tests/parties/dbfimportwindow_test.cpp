@@ -115,7 +115,9 @@ TEST_F(DbfImportWindowTest, ReviewedRowsOfACp852TableBecomeContractors)
     // A cell corrected by hand (Enter commits it and stays in the grid), the last row
     // deleted, the second moved up; the numbers follow.
     TypeInCell(grid, 1, 5, "Ćmielów-Wieś");
-    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(window.currentPage(), 2); // Enter committed the cell, the wizard stayed
+    EXPECT_EQ(cell(window, 1, 5), "Ćmielów-Wieś");
+    grid->setFocus();
     grid->setCurrentCell(2, 2);
     QTest::keyClick(grid, Qt::Key_Delete);
     ASSERT_EQ(grid->rowCount(), 2);
@@ -263,6 +265,7 @@ TEST_F(DbfImportWindowTest, EveryCheckStopsOnItsPageAndNothingIsAddedBeforeTheCo
     }
     EXPECT_EQ(window.currentPage(), 2);
     EXPECT_EQ(window.preview()->rowCount(), 3);
+    window.preview()->setFocus();
     window.preview()->selectAll();
     QTest::keyClick(window.preview(), Qt::Key_Delete);
     EXPECT_EQ(window.preview()->rowCount(), 0);

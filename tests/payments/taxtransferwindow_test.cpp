@@ -380,7 +380,7 @@ TEST_F(TaxTransferWindow, DoubtfulDataIsAskedAboutBeforeTheSlipAndNoMeansNothing
     typePayment(&w);
     retype(w.ceKwota, QStringLiteral("12,345"));
     ScriptedMessages script;
-    script.expect(QStringLiteral("Nieprawidłowa kwota: 12,345\nKwota przelewu może mieć najwyżej dwa miejsca po przecinku."));
+    script.expect(QStringLiteral("Kwota przelewu: „12,345” ma za dużo miejsc po przecinku"));
     click(w.nextButton());
     EXPECT_EQ(w.currentPage(), 3);
     EXPECT_FALSE(QFile::exists(jobs.path));

@@ -82,8 +82,7 @@ protected:
     {
         tQorList *list = nullptr;
         {
-            ScriptedMessages script;
-            script.expect(QStringLiteral("Nie powiodła się inicjalizacja bazy danych."));
+            ScriptedMessages script; // created without a question
             list = OpenDatabase(id, std::make_unique<tQorGenericLIst>());
         }
         fill(list, tag, items);
