@@ -37,7 +37,11 @@ TEST_F(BackupTest, CliBackupAndRestoreOfNamedFiles)
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nie znalazłem pliku w archiwum: brak.dat"))) << r.err.toStdString();
     EXPECT_NE(ReadFile(lists.at(1)->FileName), saved);
 
+    // Without --yes the command line answers the question before replacing a file "no".
     r = RunCli({QStringLiteral("restore"), archive, QStringLiteral("Kontrahenci.dat")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(ReadFile(lists.at(1)->FileName), saved);
+    r = RunCli({QStringLiteral("--yes"), QStringLiteral("restore"), archive, QStringLiteral("Kontrahenci.dat")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Odtworzyłem Kontrahenci.dat jako ")
                                + QDir::toNativeSeparators(lists.at(1)->FileName)));

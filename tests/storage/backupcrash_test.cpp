@@ -198,7 +198,8 @@ TEST_F(BackupCrashTest, KillDuringDataSetSwitchesAndRestores)
         work();
         SetMessageSink(nullptr);
     }
-    const qint64 window = std::max<qint64>(2000, timer.nsecsElapsed() / 1000);
+    // Three rounds, so that kills land in the later rounds too whatever the first one costs.
+    const qint64 window = std::max<qint64>(2000, 3 * timer.nsecsElapsed() / 1000);
 
     std::set<int> seen;
     QRandomGenerator random(20261213);
