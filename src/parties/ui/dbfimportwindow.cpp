@@ -79,7 +79,7 @@ private:
 namespace {
 
 // A radio button with a caption in mark-up beside it; a click on the caption chooses it.
-QRadioButton *markupChoice(QLayout *layout, const QString &caption, const QString &name)
+QRadioButton *markupChoice(QBoxLayout *layout, const QString &caption, const QString &name)
 {
     auto *row = new QHBoxLayout;
     auto *button = new QRadioButton;
@@ -90,7 +90,7 @@ QRadioButton *markupChoice(QLayout *layout, const QString &caption, const QStrin
     QObject::connect(label, &TqorClickableLabel::clicked, button, [button] { button->setChecked(true); });
     row->addWidget(button);
     row->addWidget(label, 1);
-    layout->addItem(row);
+    layout->addLayout(row); // as a child layout, so that the page owns and shows both
     return button;
 }
 
