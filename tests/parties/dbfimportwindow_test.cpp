@@ -115,6 +115,7 @@ TEST_F(DbfImportWindowTest, ReviewedRowsOfACp852TableBecomeContractors)
     // A cell corrected by hand (Enter commits it and stays in the grid), the last row
     // deleted, the second moved up; the numbers follow.
     TypeInCell(grid, 1, 5, "Ćmielów-Wieś");
+    QApplication::processEvents(); // the view commits the cell in a queued call
     EXPECT_EQ(window.currentPage(), 2); // Enter committed the cell, the wizard stayed
     EXPECT_EQ(cell(window, 1, 5), "Ćmielów-Wieś");
     grid->setFocus();

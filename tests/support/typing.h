@@ -39,6 +39,4 @@ inline void TypeInCell(QTableWidget *grid, int row, int column, const QString &t
     QTest::keyClick(editor, Qt::Key_Delete);
     TypeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    // The view commits the cell and closes its editor in a queued call.
-    QApplication::processEvents();
 }
