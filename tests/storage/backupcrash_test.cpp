@@ -141,13 +141,14 @@ TEST_F(BackupCrashTest, KillDuringSavesIntoADataSetAndFullBackups)
         SaveAll();
         MakeFullBackup(backup);
     };
-    // Kills land anywhere within the first round of each child, however fast or slow the
-    // machine is: the window is one round, timed after a first one.
+    // Kills land anywhere within the first three rounds of each child, however fast or slow
+    // the machine is (a child's first round may cost more than the timed one): the window is
+    // three rounds, timed after a first one.
     work();
     QElapsedTimer timer;
     timer.start();
     work();
-    const qint64 window = std::max<qint64>(2000, timer.nsecsElapsed() / 1000); // µs
+    const qint64 window = std::max<qint64>(2000, 3 * timer.nsecsElapsed() / 1000); // µs
 
     std::set<int> seen;
     QRandomGenerator random(20261212);
