@@ -437,35 +437,22 @@ void TeNoweKasowe::clientChosen()
 
 void TeNoweKasowe::applyClient()
 {
-    tQorList *clients = Database(db::Kontrahenci);
-    if (!clients)
+    if (!Database(db::Kontrahenci))
         StopWith(QStringLiteral("Baza kontrahentów nie jest otwarta!"));
     if (cbKlient->currentText().trimmed().isEmpty())
         StopWith(QStringLiteral("Musisz podać nazwę kontrahenta!"));
-    tQorItem *p = wybranyKlient();
-    const bool added = !p;
-    if (added) {
-        if (!Ask(QStringLiteral("?Nie zaznaczyłeś na liście żadnego kontrahenta. Czy chcesz zatem dodać nowego "
-                                "kontrahenta do bazy?")))
-            return;
-        auto item = std::make_unique<tQorItem>();
-        p = item.get();
-        clients->Add(std::move(item));
-    }
+    bool added = false;
+    tQorItem *p = StronaDoZapisania(db::Kontrahenci, wybranyKlient(), &added);
+    if (!p)
+        return;
     p->Party.Nazwa = cbKlient->currentText().trimmed();
     p->Party.Adres = eAdres->text().trimmed();
     p->Party.Kod = eKod->text().trimmed();
     p->Party.Miasto = eMiasto->text().trimmed();
     p->Party.NIP = eNIP->text().trimmed();
     SetCurrentContractor(p);
-    if (added) {
-        MessageRequest r;
-        r.headline = QStringLiteral("*Zapisałem dane w bazie kontrahentów.");
-        r.detail = QStringLiteral("Baza jest wspólna dla wszystkich naszych programów.");
-        r.dontShowKey = QStringLiteral("nowyPrzelewDodalemQorItem");
-        r.offerDontShow = true;
-        ShowMessageDialog(r);
-    }
+    if (added)
+        PowiedzOZapisanejStronie(db::Kontrahenci, QStringLiteral("Baza jest wspólna dla wszystkich naszych programów."));
     SaveAll();
     fillCashiers();
     fillClients();

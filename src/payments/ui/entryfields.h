@@ -6,6 +6,7 @@
 #include <QString>
 
 class QComboBox;
+class tQorItem;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -22,3 +23,11 @@ void KolorPola(QWidget *w, bool ok);
 
 // The largest amount a payment slip takes (the amount field of the bank forms).
 constexpr Kwota kNajwiekszaKwotaPrzelewu = Kwota::fromZlote(2147483647);
+
+// The party the window's typed data go to: the party chosen in its list, or, when none is
+// chosen and the user agrees, a new party added to the users' or the contractors' database
+// (`databaseId`); nullptr when the user declines. Stops when the database is not open.
+// `added` tells whether the party is new.
+tQorItem *StronaDoZapisania(int databaseId, tQorItem *chosen, bool *added);
+// Tells (once, unless switched off) that a new party was saved in the shared database.
+void PowiedzOZapisanejStronie(int databaseId, const QString &detail);

@@ -306,19 +306,10 @@ void TeNowyPrzelewPodatki::payerAccountChanged()
 
 void TeNowyPrzelewPodatki::applyPayer()
 {
-    tQorList *users = Database(db::Uzytkownicy);
-    if (!users)
-        StopWith(QStringLiteral("Baza użytkowników nie jest otwarta!"));
-    tQorItem *p = wybranyPlatnik();
-    const bool added = !p;
-    if (added) {
-        if (!Ask(QStringLiteral("?Nie zaznaczyłeś na liście żadnego użytkownika. Czy chcesz zatem dodać nowego "
-                                "użytkownika do bazy?")))
-            return;
-        auto item = std::make_unique<tQorItem>();
-        p = item.get();
-        users->Add(std::move(item));
-    }
+    bool added = false;
+    tQorItem *p = StronaDoZapisania(db::Uzytkownicy, wybranyPlatnik(), &added);
+    if (!p)
+        return;
     p->Party.Nazwa = eNazwaDluznika->currentText().trimmed();
     p->Party.Adres = eDluznikAdres->text();
     p->Party.Kod = eDluznikKod->text();
@@ -327,15 +318,9 @@ void TeNowyPrzelewPodatki::applyPayer()
     p->Party.Konto = eDluznikKonto->text();
     p->Party.Bank = NazwaBanku(eDluznikKonto->text());
     SetCurrentUser(p);
-    if (added) {
-        MessageRequest r;
-        r.headline = QStringLiteral("*Zapisałem dane w bazie użytkowników.");
-        r.detail = QStringLiteral("Baza jest wspólna dla wszystkich naszych programów. Jeśli sięgniesz po "
-                                  "Zetorka 2000, znajdziesz w nim te same dane.");
-        r.dontShowKey = QStringLiteral("nowyPrzelewDodalemQorItem");
-        r.offerDontShow = true;
-        ShowMessageDialog(r);
-    }
+    if (added)
+        PowiedzOZapisanejStronie(db::Uzytkownicy, QStringLiteral("Baza jest wspólna dla wszystkich naszych programów. "
+                                                                 "Jeśli sięgniesz po Zetorka 2000, znajdziesz w nim te same dane."));
     SaveAll();
     fillPayers();
     eNazwaDluznika->setCurrentIndex(int(m_payers.indexOf(p)));
