@@ -153,6 +153,7 @@ TEST_F(BackupCrashTest, KillDuringSavesIntoADataSetAndFullBackups)
     std::set<int> seen;
     QRandomGenerator random(20261212);
     for (int kill = 0; kill < kKills; ++kill) {
+        round = kill; // each child starts at another version, so a slow first round still varies them
         runAndKill(work, random, window);
         expectDataFilesWhole(seen, kill);
         expectArchiveWhole(dataSet, kill);
@@ -205,6 +206,7 @@ TEST_F(BackupCrashTest, KillDuringDataSetSwitchesAndRestores)
     std::set<int> seen;
     QRandomGenerator random(20261213);
     for (int kill = 0; kill < kKills; ++kill) {
+        round = kill; // each child starts at another version, so a slow first round still varies them
         runAndKill(work, random, window);
         expectDataFilesWhole(seen, kill);
         if (HasFailure())
